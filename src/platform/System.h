@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+// Clock, threads and processors.
+namespace plat
+{
+int64_t QueryCounter();
+int64_t QueryCounterFrequency();
+
+void SleepMilliseconds(uint32_t milliseconds);
+
+// The lowest set bit of a processor mask (mask AND its two's-complement negation); 0 stays 0.
+uint64_t LowestProcessorMask(uint64_t mask);
+
+// Pins the calling thread to the lowest processor the process may run on; false when the mask is unknown.
+bool PinThreadToLowestProcessor();
+} // namespace plat
