@@ -1,0 +1,85 @@
+#include "platform/ImageLoader.h"
+
+#include "platform/DdsDecoder.h"
+#include "platform/portable/FileSystem.h"
+
+#include <cstring>
+#include <limits>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_TGA
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#endif
+#include <stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace plat
+{
+namespace
+{
+bool HasDdsExtension(const std::string& path)
+{
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || path.size() - dot != 4)
+    {
+        return false;
+    }
+    const std::string ext = path.substr(dot + 1);
+    return (ext[0] | 0x20) == 'd' && (ext[1] | 0x20) == 'd' && (ext[2] | 0x20) == 's';
+}
+} // namespace
+
+Result LoadImageFile(const std::string& path, sImage& image)
+{
+    if (!FileExists(path))
+    {
+        return kErrInvalidData;
+    }
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes))
+    {
+        return kErrBadImage;
+    }
+    return HasDdsExtension(path) ? DecodeDds(bytes.data(), bytes.size(), image)
+                                 : DecodeTga(bytes.data(), bytes.size(), image);
+}
+
+Result DecodeTga(const uint8_t* data, size_t size, sImage& image)
+{
+    if (size > static_cast<size_t>(std::numeric_limits<int>::max()))
+    {
+        return kErrBadImage;
+    }
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* rgba = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
+    if (rgba == nullptr)
+    {
+        return kErrBadImage;
+    }
+    image.width = width;
+    image.height = height;
+    image.argb.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const stbi_uc* p = rgba;
+    for (uint32_t& pixel : image.argb)
+    {
+        pixel = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 |
+                static_cast<uint32_t>(p[1]) << 8 | p[2];
+        p += 4;
+    }
+    stbi_image_free(rgba);
+    return kOk;
+}
+} // namespace plat
