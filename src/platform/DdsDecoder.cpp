@@ -14,8 +14,8 @@ constexpr uint32_t kFlagRgb = 0x40;
 
 uint32_t ReadU32(const uint8_t* p)
 {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 uint16_t ReadU16(const uint8_t* p)
@@ -25,7 +25,8 @@ uint16_t ReadU16(const uint8_t* p)
 
 constexpr uint32_t FourCC(char a, char b, char c, char d)
 {
-    return static_cast<uint32_t>(static_cast<uint8_t>(a)) | static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8 |
+    return static_cast<uint32_t>(static_cast<uint8_t>(a)) |
+           static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8 |
            static_cast<uint32_t>(static_cast<uint8_t>(c)) << 16 |
            static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24;
 }
@@ -86,8 +87,8 @@ Result DecodeMasked(const uint8_t* header, const uint8_t* data, size_t size, sIm
         {
             value |= static_cast<uint32_t>(p[3]) << 24;
         }
-        image.argb[i] = alpha.Expand(value, 255) << 24 | red.Expand(value, 0) << 16 | green.Expand(value, 0) << 8 |
-                        blue.Expand(value, 0);
+        image.argb[i] = alpha.Expand(value, 255) << 24 | red.Expand(value, 0) << 16 |
+                        green.Expand(value, 0) << 8 | blue.Expand(value, 0);
     }
     return kOk;
 }
@@ -207,7 +208,8 @@ Result DecodeBlocks(uint32_t fourCC, const uint8_t* data, size_t size, sImage& i
             {
                 for (size_t tx = 0; tx < 4 && bx * 4 + tx < static_cast<size_t>(image.width); ++tx)
                 {
-                    image.argb[(by * 4 + ty) * static_cast<size_t>(image.width) + bx * 4 + tx] = texels[ty * 4 + tx];
+                    image.argb[(by * 4 + ty) * static_cast<size_t>(image.width) + bx * 4 + tx] =
+                        texels[ty * 4 + tx];
                 }
             }
         }

@@ -246,8 +246,8 @@ int cFont::Layout(const sRect& rect, uint32_t format, uint32_t colour, std::vect
     return textHeight;
 }
 
-void cFont::AddQuad(const sGlyph& glyph, int penX, int baseline, const sRect& rect, bool clip, uint32_t colour,
-                    std::vector<sScreenVertex>& out) const
+void cFont::AddQuad(const sGlyph& glyph, int penX, int baseline, const sRect& rect, bool clip,
+                    uint32_t colour, std::vector<sScreenVertex>& out) const
 {
     if (glyph.width == 0)
     {

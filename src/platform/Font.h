@@ -19,8 +19,8 @@ namespace plat
 class cFont
 {
 public:
-    // Pixel height is the cell height (ascent plus descent); weight is on the 100..900 scale. Null when no face
-    // can be found or opened.
+    // Pixel height is the cell height (ascent plus descent); weight is on the 100..900 scale. Null when no
+    // face can be found or opened.
     static std::unique_ptr<cFont> Create(cGraphicsDevice& device, const std::string& face, int pixelHeight,
                                          int weight);
     ~cFont();

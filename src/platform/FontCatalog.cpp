@@ -33,9 +33,11 @@ FcConfig* Config()
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) {
+                          return std::tolower(static_cast<unsigned char>(x)) ==
+                                 std::tolower(static_cast<unsigned char>(y));
+                      });
 }
 
 int FontconfigWeight(int weight)
@@ -83,9 +85,10 @@ bool RegisterPrivateFont(const std::string& path, const std::string& face)
         return false;
     }
     std::vector<sPrivateFace>& faces = PrivateFaces();
-    const bool known = std::any_of(faces.begin(), faces.end(), [&](const sPrivateFace& entry) {
-        return entry.path == fullPath && EqualsIgnoringCase(entry.face, face);
-    });
+    const bool known = std::any_of(faces.begin(), faces.end(),
+                                   [&](const sPrivateFace& entry) {
+                                       return entry.path == fullPath && EqualsIgnoringCase(entry.face, face);
+                                   });
     if (!known)
     {
         faces.push_back({face, fullPath});

@@ -1,9 +1,9 @@
 #include "platform/FontCatalog.h"
+
 #include "platform/portable/FileSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 TEST(FontCatalog, SystemFacesResolveByNameAndWeight)
 {

@@ -1,10 +1,10 @@
-#include "platform/DdsDecoder.h"
 #include "platform/ImageLoader.h"
+
+#include "platform/DdsDecoder.h"
 #include "platform/portable/FileSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <initializer_list>
 
 namespace
@@ -28,7 +28,8 @@ const uint32_t kPicture[4] = {0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0x80FFFFFFu
 
 void PutTgaPixel(Bytes& b, uint32_t argb, int bits)
 {
-    b.insert(b.end(), {static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb >> 16)});
+    b.insert(b.end(),
+             {static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb >> 16)});
     if (bits == 32)
     {
         b.push_back(static_cast<uint8_t>(argb >> 24));
@@ -44,7 +45,8 @@ Bytes MakeTga(bool rle, int bits, bool topOrigin)
     PutU16(b, 2);
     b.push_back(static_cast<uint8_t>(bits));
     b.push_back(static_cast<uint8_t>((bits == 32 ? 8 : 0) | (topOrigin ? 0x20 : 0)));
-    const auto redRow = [&] {
+    const auto redRow = [&]
+    {
         if (rle)
         {
             b.push_back(0x81); // a run of two
@@ -54,7 +56,8 @@ Bytes MakeTga(bool rle, int bits, bool topOrigin)
         PutTgaPixel(b, kPicture[0], bits);
         PutTgaPixel(b, kPicture[1], bits);
     };
-    const auto mixedRow = [&] {
+    const auto mixedRow = [&]
+    {
         if (rle)
         {
             b.push_back(0x01); // two raw pixels
@@ -163,7 +166,9 @@ TEST(DdsDecoding, BlockCompressedFormats)
         Bytes file;
         uint32_t expected[4];
     } cases[] = {
-        {"DXT1 four colours", MakeDxt("DXT1", fourColour), {0xFFFF0000u, 0xFF0000FFu, 0xFFAA0055u, 0xFF5500AAu}},
+        {"DXT1 four colours",
+         MakeDxt("DXT1", fourColour),
+         {0xFFFF0000u, 0xFF0000FFu, 0xFFAA0055u, 0xFF5500AAu}},
         // End points in the other order select three colours and transparent black.
         {"DXT1 three colours",
          MakeDxt("DXT1", {0x1F, 0x00, 0x00, 0xF8, 0xE4, 0, 0, 0}),

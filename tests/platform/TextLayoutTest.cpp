@@ -1,8 +1,8 @@
-#include "platform/TextFormat.h"
 #include "platform/TextLayout.h"
 
-#include <gtest/gtest.h>
+#include "platform/TextFormat.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 namespace
@@ -40,7 +40,11 @@ TEST(TextLayout, LineBreaksAndWordWrap)
     } cases[] = {
         {"fits exactly, then wraps", U"ab cd ef", 45, DT_WORDBREAK, {{0, 5, 45}, {6, 8, 20}}},
         {"no wrap without the flag", U"ab cd ef", 45, DT_LEFT, {{0, 8, 70}}},
-        {"CR LF, LF and CR each break once", U"a\r\nb\nc\rd", 0, DT_LEFT, {{0, 1, 10}, {3, 4, 10}, {5, 6, 10}, {7, 8, 10}}},
+        {"CR LF, LF and CR each break once",
+         U"a\r\nb\nc\rd",
+         0,
+         DT_LEFT,
+         {{0, 1, 10}, {3, 4, 10}, {5, 6, 10}, {7, 8, 10}}},
         {"empty paragraph keeps its line", U"a\n\nb", 100, DT_WORDBREAK, {{0, 1, 10}, {2, 2, 0}, {3, 4, 10}}},
         {"single line ignores breaks", U"a\nb", 0, DT_SINGLELINE | DT_WORDBREAK, {{0, 3, 20}}},
         {"overlong word keeps its own line", U"abcdefgh ij", 30, DT_WORDBREAK, {{0, 8, 80}, {9, 11, 20}}},
