@@ -66,8 +66,8 @@ private:
     bool cursorVisible = true;
 };
 
-// Back-buffer size for a windowed game on a desktop narrower than the virtual width: the desktop width less the
-// window frame, and the height that keeps the aspect. Otherwise the virtual size.
+// Back-buffer size for a windowed game on a desktop narrower than the virtual width: the desktop width less
+// the window frame, and the height that keeps the aspect. Otherwise the virtual size.
 plat::sSize FitWindowedBackBuffer(plat::sSize screen, int frameWidth, plat::sSize virtualSize, float aspect);
 
 // The full-screen viewport: the screen width and the height that keeps the aspect, centred vertically; on

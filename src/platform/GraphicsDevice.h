@@ -44,7 +44,8 @@ struct sColouredVertex
     uint32_t colour;
 };
 
-// A vertex already in back-buffer pixels, for batched text and sprite drawing.
+// A vertex already in back-buffer pixels, for batched text and sprite drawing. Pixel i spans [i, i + 1), so a
+// quad on whole coordinates with texture coordinates on texel edges maps texels one to one.
 struct sScreenVertex
 {
     float x, y;
@@ -133,7 +134,8 @@ private:
 class cGraphicsDevice
 {
 public:
-    static Result Create(cWindow& window, const sPresentParams& params, std::unique_ptr<cGraphicsDevice>& out);
+    static Result Create(cWindow& window, const sPresentParams& params,
+                         std::unique_ptr<cGraphicsDevice>& out);
     ~cGraphicsDevice();
     cGraphicsDevice(const cGraphicsDevice&) = delete;
     cGraphicsDevice& operator=(const cGraphicsDevice&) = delete;
@@ -183,12 +185,9 @@ public:
 private:
     friend class cTexture;
     friend class cVertexBuffer;
-    cGraphicsDevice(cWindow& window, void* renderer, const sPresentParams& params);
-    void DrawTransformed(const sScreenVertex* vertices, int count);
-    void ApplyRetraceWait();
+    cGraphicsDevice(void* renderer, const sPresentParams& params);
     void ReuploadTextures();
 
-    cWindow& window;
     void* renderer;
     sPresentParams present;
     sViewport viewport;
@@ -205,6 +204,5 @@ private:
     std::vector<cTexture*> textures;
     Result forcedLevel = kOk;
     bool needsReset = false;
-    std::vector<sScreenVertex> scratch;
 };
 } // namespace plat

@@ -35,7 +35,7 @@ struct sMouseState
 bool PollKeyboard(uint8_t keys[kKeyCount]);
 
 // Fills the buttons (bit 7 set = held) and the motion and wheel accumulated since the last poll; false when
-// the mouse is not acquired (the motion is then discarded).
+// the mouse is not acquired (motion made meanwhile is never counted).
 bool PollMouse(sMouseState& state);
 
 // Exclusive mode hides the system cursor and reports unbounded relative motion.

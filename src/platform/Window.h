@@ -32,7 +32,6 @@ public:
     // Switches between the framed window and a borderless window covering the desktop; the framed
     // placement is restored when going back.
     void SetFullScreenDesktop(bool fullScreen);
-    void RaiseToTop();
 
     void SetIcon(const uint32_t* argbPixels, int width, int height);
     void CentreCursor();

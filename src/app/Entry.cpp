@@ -1,0 +1,157 @@
+#include "app/Entry.h"
+
+#include "app/Application.h"
+#include "app/Timer.h"
+#include "app/WindowProcedure.h"
+#include "game/Game.h"
+#include "gfx/Renderer.h"
+#include "input/Input.h"
+#include "platform/Messages.h"
+#include "platform/System.h"
+#include "platform/portable/FileSystem.h"
+#include "ui/Menu.h"
+
+#include <cstdlib>
+#include <ctime>
+
+std::string g_saveFolder;
+IApplication* g_activeMode = nullptr;
+cMenu* g_menu = nullptr;
+cGame* g_game = nullptr;
+
+namespace
+{
+constexpr uint16_t kVirtualWidth = 1366;
+constexpr uint16_t kVirtualHeight = 768;
+constexpr uint32_t kDeviceLostSleepMs = 50;
+
+void CreateSaveFolder()
+{
+    g_saveFolder = plat::SaveFolderBase() + "\\Aerovinta";
+    plat::CreateFolder(g_saveFolder);
+    if (!plat::FolderExists(g_saveFolder))
+    {
+        plat::ShowErrorMessage(
+            "Unable to create save directory in My Documents!\nYour progress will not be saved!");
+    }
+}
+
+// Release, reset, restore, in this order; a failed reset has already posted the quit.
+void RecoverDevice()
+{
+    g_menu->OnDeviceLost();
+    g_game->OnDeviceLost();
+    if (cRenderer::GetInstance()->ResetDevice() != plat::kOk)
+    {
+        return;
+    }
+    g_menu->OnDeviceReset();
+    g_game->OnDeviceReset();
+}
+} // namespace
+
+bool StartUp()
+{
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    cRenderer* renderer = cRenderer::GetInstance();
+    if (!renderer->Create("Aerovinta Demo", true, kVirtualWidth, kVirtualHeight))
+    {
+        return false;
+    }
+
+    g_input = new cInput();
+    g_timer = new cTimer();
+
+    CreateSaveFolder();
+
+    g_menu = new cMenu();
+    g_game = new cGame();
+    g_activeMode = g_menu;
+
+    renderer->GetWindow()->Show();
+    renderer->GetWindow()->CentreCursor();
+
+    g_timer->Reset();
+    return true;
+}
+
+void RunFrame()
+{
+    g_timer->Tick();
+    g_input->Update();
+    g_activeMode->HandleInput();
+    g_activeMode->Update();
+
+    cRenderer* renderer = cRenderer::GetInstance();
+    const plat::Result result = renderer->BeginFrame();
+    if (result == plat::kOk)
+    {
+        g_activeMode->Render();
+        int x = 0;
+        int y = 0;
+        g_input->GetMousePosition(x, y);
+        renderer->DrawCursor(x, y);
+        renderer->EndFrame();
+    }
+    else if (result == plat::kErrDriverInternalError)
+    {
+        plat::ShowErrorMessage("Driver Internal Error!");
+        plat::PostQuitMessage(0);
+    }
+    else if (result == plat::kErrDeviceLost)
+    {
+        // Make sure the mouse is not held exclusively and the software cursor is allowed.
+        g_input->SetMouseExclusive(false, true);
+        plat::SleepMilliseconds(kDeviceLostSleepMs);
+    }
+    else if (result == plat::kErrDeviceNotReset)
+    {
+        RecoverDevice();
+    }
+}
+
+bool RunMainLoopPass(int& exitCode)
+{
+    plat::sMessage message;
+    if (plat::PeekMessage(message))
+    {
+        if (message.message == plat::kMsgQuit)
+        {
+            exitCode = static_cast<int>(message.wParam);
+            return false;
+        }
+        WindowProcedure(message);
+        return true;
+    }
+    RunFrame();
+    return true;
+}
+
+void ShutDown()
+{
+    delete g_menu;
+    g_menu = nullptr;
+    delete g_game;
+    g_game = nullptr;
+    g_activeMode = nullptr;
+    delete g_timer;
+    g_timer = nullptr;
+    delete g_input;
+    g_input = nullptr;
+    cRenderer::DestroyInstance();
+}
+
+int RunGame()
+{
+    if (!StartUp())
+    {
+        return 1;
+    }
+    int exitCode = 0;
+    while (RunMainLoopPass(exitCode))
+    {
+    }
+    ShutDown();
+    return exitCode;
+}

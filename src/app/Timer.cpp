@@ -1,0 +1,24 @@
+#include "app/Timer.h"
+
+#include "platform/System.h"
+
+cTimer* g_timer = nullptr;
+
+cTimer::cTimer() : frequency(plat::QueryCounterFrequency())
+{
+    plat::PinThreadToLowestProcessor();
+    Reset();
+}
+
+void cTimer::Tick()
+{
+    const int64_t now = plat::QueryCounter();
+    delta = static_cast<double>(now - last) / static_cast<double>(frequency);
+    last = now;
+}
+
+void cTimer::Reset()
+{
+    last = plat::QueryCounter();
+    delta = 0.0;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/Messages.h"
+
+// Reacts to one window message.
+void WindowProcedure(const plat::sMessage& message);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/InputDevices.h"
+#include "platform/Messages.h"
+
+#include <deque>
+
+// State the event pump shares with the window and input services. Internal to the platform layer.
+namespace plat
+{
+struct sEventState
+{
+    std::deque<sMessage> posted;
+    bool focused = false;
+    bool minimised = false;
+    uint8_t keys[kKeyCount] = {};
+    sMouseState mouse;
+    int cursorX = 0;
+    int cursorY = 0;
+    bool displayRequired = false;
+    // The renderer's targets or device were reset under us; textures must be uploaded again.
+    bool renderReset = false;
+    void* mainWindow = nullptr;
+};
+
+sEventState& EventState();
+
+// Brings the video system up once; false (with a diagnostic) when no window system is available.
+bool InitVideo();
+} // namespace plat

@@ -1,0 +1,365 @@
+#include "platform/GraphicsDevice.h"
+
+#include "platform/EventState.h"
+#include "platform/Window.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstring>
+
+namespace plat
+{
+namespace
+{
+SDL_Renderer* AsSdl(void* renderer)
+{
+    return static_cast<SDL_Renderer*>(renderer);
+}
+
+SDL_Color UnpackColour(uint32_t argb)
+{
+    return {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb),
+            static_cast<uint8_t>(argb >> 24)};
+}
+
+SDL_Renderer* CreateSdlRenderer(SDL_Window* window, bool waitForRetrace)
+{
+    const Uint32 vsync = waitForRetrace ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (renderer == nullptr)
+    {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
+
+// Clamp addressing: coordinates past the texture's edge repeat the edge texel.
+float ClampCoordinate(float value)
+{
+    return std::clamp(value, 0.0f, 1.0f);
+}
+} // namespace
+
+// ---- textures and buffers ----
+
+cTexture::cTexture(cGraphicsDevice& owner, int w, int h, std::vector<uint32_t> argb)
+    : device(owner), width(w), height(h), pixels(std::move(argb))
+{
+    device.textures.push_back(this);
+}
+
+cTexture::~cTexture()
+{
+    auto& list = device.textures;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (device.texture == this)
+    {
+        device.texture = nullptr;
+    }
+    if (native != nullptr)
+    {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(native));
+    }
+}
+
+void cTexture::Upload()
+{
+    if (native != nullptr)
+    {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(native));
+    }
+    SDL_Texture* sdlTexture = SDL_CreateTexture(AsSdl(device.renderer), SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STATIC, width, height);
+    native = sdlTexture;
+    if (sdlTexture == nullptr)
+    {
+        return;
+    }
+    SDL_UpdateTexture(sdlTexture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
+}
+
+cVertexBuffer::cVertexBuffer(cGraphicsDevice& owner, uint32_t size, ePool bufferPool)
+    : device(owner), bytes(size), pool(bufferPool)
+{
+    if (pool == ePool::Default)
+    {
+        ++device.defaultPoolBuffers;
+    }
+}
+
+cVertexBuffer::~cVertexBuffer()
+{
+    if (pool == ePool::Default)
+    {
+        --device.defaultPoolBuffers;
+    }
+    if (device.stream == this)
+    {
+        device.stream = nullptr;
+    }
+}
+
+// ---- device ----
+
+Result cGraphicsDevice::Create(cWindow& window, const sPresentParams& params,
+                               std::unique_ptr<cGraphicsDevice>& out)
+{
+    SDL_Renderer* renderer =
+        CreateSdlRenderer(static_cast<SDL_Window*>(window.NativeHandle()), params.waitForRetrace);
+    if (renderer == nullptr)
+    {
+        return kErrNotAvailable;
+    }
+    out.reset(new cGraphicsDevice(renderer, params));
+    return kOk;
+}
+
+cGraphicsDevice::cGraphicsDevice(void* sdlRenderer, const sPresentParams& params)
+    : renderer(sdlRenderer), present(params)
+{
+    SDL_SetRenderDrawBlendMode(AsSdl(renderer), SDL_BLENDMODE_BLEND);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(AsSdl(renderer), &width, &height);
+    viewport = {0, 0, width, height, 0.0f, 1.0f};
+}
+
+cGraphicsDevice::~cGraphicsDevice()
+{
+    // Textures still held elsewhere outlive the renderer only as pixels.
+    for (cTexture* t : textures)
+    {
+        if (t->native != nullptr)
+        {
+            SDL_DestroyTexture(static_cast<SDL_Texture*>(t->native));
+            t->native = nullptr;
+        }
+    }
+    SDL_DestroyRenderer(AsSdl(renderer));
+}
+
+Result cGraphicsDevice::TestCooperativeLevel()
+{
+    if (forcedLevel != kOk)
+    {
+        return forcedLevel;
+    }
+    const sEventState& state = EventState();
+    // A full-screen game loses its device while minimised, as a full-screen device would.
+    if (!present.windowed && state.minimised)
+    {
+        needsReset = true;
+        return kErrDeviceLost;
+    }
+    return needsReset || state.renderReset ? kErrDeviceNotReset : kOk;
+}
+
+Result cGraphicsDevice::Reset(const sPresentParams& params)
+{
+    if (defaultPoolBuffers > 0)
+    {
+        return kErrInvalidCall;
+    }
+    present = params;
+    SDL_RenderSetVSync(AsSdl(renderer), params.waitForRetrace ? 1 : 0);
+    ReuploadTextures();
+    needsReset = false;
+    EventState().renderReset = false;
+    if (forcedLevel == kErrDeviceLost || forcedLevel == kErrDeviceNotReset)
+    {
+        forcedLevel = kOk;
+    }
+    return kOk;
+}
+
+void cGraphicsDevice::ReuploadTextures()
+{
+    if (!EventState().renderReset)
+    {
+        return;
+    }
+    for (cTexture* t : textures)
+    {
+        t->Upload();
+    }
+}
+
+void cGraphicsDevice::SetViewport(const sViewport& newViewport)
+{
+    viewport = newViewport;
+    const SDL_Rect clip{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderSetClipRect(AsSdl(renderer), &clip);
+}
+
+void cGraphicsDevice::Clear(uint32_t argb)
+{
+    SDL_Renderer* r = AsSdl(renderer);
+    const SDL_Color c = UnpackColour(argb);
+    const SDL_Rect rect{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(r, &rect);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+Result cGraphicsDevice::BeginScene()
+{
+    return forcedLevel;
+}
+
+void cGraphicsDevice::EndScene() {}
+
+void cGraphicsDevice::Present()
+{
+    SDL_RenderPresent(AsSdl(renderer));
+}
+
+void cGraphicsDevice::SetWorldTransform(const cMatrix4& world)
+{
+    worldTransform = world;
+}
+
+void cGraphicsDevice::SetViewTransform(const cMatrix4& view)
+{
+    viewTransform = view;
+}
+
+void cGraphicsDevice::SetProjectionTransform(const cMatrix4& projection)
+{
+    projectionTransform = projection;
+}
+
+void cGraphicsDevice::SetTexture(cTexture* newTexture)
+{
+    texture = newTexture;
+}
+
+void cGraphicsDevice::SetTextureFactor(uint32_t argb)
+{
+    textureFactor = argb;
+}
+
+void cGraphicsDevice::SetDepthEnable(bool enable)
+{
+    // Every quad lies at the same depth and the depth test passes equal values, so the flag is kept as state
+    // only; drawing order decides what is on top.
+    depthEnable = enable;
+}
+
+Result cGraphicsDevice::CreateVertexBuffer(uint32_t size, ePool pool, std::unique_ptr<cVertexBuffer>& out)
+{
+    out.reset(new cVertexBuffer(*this, size, pool));
+    return kOk;
+}
+
+Result cGraphicsDevice::CreateTexture(int width, int height, std::vector<uint32_t> argb,
+                                      std::shared_ptr<cTexture>& out)
+{
+    if (width <= 0 || height <= 0 || argb.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+    {
+        return kErrInvalidCall;
+    }
+    std::shared_ptr<cTexture> created(new cTexture(*this, width, height, std::move(argb)));
+    created->Upload();
+    if (created->native == nullptr)
+    {
+        return kErrOutOfVideoMemory;
+    }
+    out = std::move(created);
+    return kOk;
+}
+
+void cGraphicsDevice::SetStreamSource(const cVertexBuffer* buffer, uint32_t stride)
+{
+    stream = buffer;
+    streamStride = stride;
+}
+
+void cGraphicsDevice::SetVertexFormat(uint32_t fvf)
+{
+    vertexFormat = fvf;
+}
+
+void cGraphicsDevice::DrawQuadStrip()
+{
+    const bool textured = vertexFormat == kFvfTextured;
+    const uint32_t vertexSize = textured ? sizeof(sTexturedVertex) : sizeof(sColouredVertex);
+    if (stream == nullptr || streamStride < vertexSize || stream->Size() < streamStride * 3 + vertexSize)
+    {
+        return;
+    }
+    const cMatrix4 transform = worldTransform * viewTransform * projectionTransform;
+    sScreenVertex quad[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        const uint8_t* source = stream->Data() + i * streamStride;
+        float position[3];
+        std::memcpy(position, source, sizeof position);
+        float clip[4];
+        transform.TransformPoint(position[0], position[1], position[2], clip);
+        const float w = clip[3] != 0.0f ? clip[3] : 1.0f;
+        // Device pixel centres lie on whole coordinates; the window's lie half a pixel further on.
+        quad[i].x = viewport.x + (clip[0] / w + 1.0f) * 0.5f * viewport.width + 0.5f;
+        quad[i].y = viewport.y + (1.0f - clip[1] / w) * 0.5f * viewport.height + 0.5f;
+        if (textured)
+        {
+            sTexturedVertex v;
+            std::memcpy(&v, source, sizeof v);
+            quad[i].u = v.u;
+            quad[i].v = v.v;
+            quad[i].colour = textureFactor;
+        }
+        else
+        {
+            sColouredVertex v;
+            std::memcpy(&v, source, sizeof v);
+            quad[i].u = 0.0f;
+            quad[i].v = 0.0f;
+            quad[i].colour = v.colour;
+        }
+    }
+    // Strip order top-left, top-right, bottom-left, bottom-right as two triangles.
+    const sScreenVertex triangles[6] = {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]};
+    DrawScreenTriangles(textured ? texture : nullptr, triangles, 6);
+}
+
+void cGraphicsDevice::DrawScreenTriangles(cTexture* withTexture, const sScreenVertex* vertices,
+                                          int vertexCount)
+{
+    if (vertexCount <= 0)
+    {
+        return;
+    }
+    static_assert(sizeof(SDL_Vertex) == 20, "SDL_Vertex layout");
+    std::vector<SDL_Vertex> sdlVertices(static_cast<size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i)
+    {
+        const sScreenVertex& v = vertices[i];
+        sdlVertices[i] = {{v.x, v.y}, UnpackColour(v.colour), {ClampCoordinate(v.u), ClampCoordinate(v.v)}};
+    }
+    auto* sdlTexture = withTexture != nullptr ? static_cast<SDL_Texture*>(withTexture->native) : nullptr;
+    SDL_RenderGeometry(AsSdl(renderer), sdlTexture, sdlVertices.data(), vertexCount, nullptr, 0);
+}
+
+bool cGraphicsDevice::ReadBackBuffer(std::vector<uint32_t>& argb, int& width, int& height)
+{
+    SDL_Renderer* r = AsSdl(renderer);
+    if (SDL_GetRendererOutputSize(r, &width, &height) != 0 || width <= 0 || height <= 0)
+    {
+        return false;
+    }
+    argb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    // Reading covers the whole target, so the clip is lifted for the read.
+    SDL_RenderSetClipRect(r, nullptr);
+    const bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4) == 0;
+    SetViewport(viewport);
+    return ok;
+}
+
+void cGraphicsDevice::ForceCooperativeLevelForTesting(Result result)
+{
+    forcedLevel = result;
+}
+} // namespace plat

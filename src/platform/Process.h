@@ -1,0 +1,7 @@
+#pragma once
+
+namespace plat
+{
+// Makes the folder of the running executable the working directory.
+void ChangeToExecutableFolder(const char* argv0);
+} // namespace plat
