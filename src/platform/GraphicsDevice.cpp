@@ -1,6 +1,7 @@
 #include "platform/GraphicsDevice.h"
 
 #include "platform/EventState.h"
+#include "platform/ScreenGeometry.h"
 #include "platform/Window.h"
 
 #include <SDL.h>
@@ -338,6 +339,10 @@ void cGraphicsDevice::DrawScreenTriangles(cTexture* withTexture, const sScreenVe
     {
         const sScreenVertex& v = vertices[i];
         sdlVertices[i] = {{v.x, v.y}, UnpackColour(v.colour), {ClampCoordinate(v.u), ClampCoordinate(v.v)}};
+        if (i % 3 == 0 && i + 2 < vertexCount && HasTurnedTextureMapping(vertices + i))
+        {
+            sdlVertices[i].position.x += kOffRectangleNudge;
+        }
     }
     auto* sdlTexture = withTexture != nullptr ? static_cast<SDL_Texture*>(withTexture->native) : nullptr;
     SDL_RenderGeometry(AsSdl(renderer), sdlTexture, sdlVertices.data(), vertexCount, nullptr, 0);

@@ -1,6 +1,6 @@
-#include "GfxTestSupport.h"
-
 #include "gfx/FontManager.h"
+
+#include "GfxTestSupport.h"
 
 #include <algorithm>
 
@@ -48,8 +48,8 @@ TEST_F(FontManagerTest, TextCentredOnAPointWithAnEmptyRectangle)
     int width = 0;
     int height = 0;
     const auto frame = RenderFrame(
-        [&] { drawn = DrawTextA("HOH", 0, DT_CENTER | DT_VCENTER, 0xFFFFFFFFu, 683, 384, 0, 0, false); }, width,
-        height);
+        [&] { drawn = DrawTextA("HOH", 0, DT_CENTER | DT_VCENTER, 0xFFFFFFFFu, 683, 384, 0, 0, false); },
+        width, height);
     EXPECT_EQ(drawn, 40);
     const sBox box = LitBox(frame, width, height);
     EXPECT_NEAR((box.left + box.right) / 2.0, 683.0, 2.0);
@@ -68,16 +68,18 @@ TEST_F(FontManagerTest, WordBreakAndClipping)
     int paragraph = 0;
     int clipped = 0;
     const auto frame = RenderFrame(
-        [&] {
-            paragraph = DrawTextW(u"Landing clearance granted", 1, DT_CENTER | DT_WORDBREAK, 0xFFFFFFFFu, 100, 100,
-                                  120, 200, false);
+        [&]
+        {
+            paragraph = DrawTextW(u"Landing clearance granted", 1, DT_CENTER | DT_WORDBREAK, 0xFFFFFFFFu, 100,
+                                  100, 120, 200, false);
             // Clipped to a rectangle narrower than the word: nothing right of x = 520 may be lit.
             clipped = DrawTextA("WWWWWW", 1, DT_LEFT, 0xFFFFFFFFu, 500, 400, 20, 30, true);
         },
         width, height);
     EXPECT_EQ(paragraph, 3 * 18);
     EXPECT_EQ(clipped, 18);
-    const sBox clippedBox = LitBox(std::vector<uint32_t>(frame.begin() + 380 * width, frame.end()), width, 768 - 380);
+    const sBox clippedBox =
+        LitBox(std::vector<uint32_t>(frame.begin() + 380 * width, frame.end()), width, 768 - 380);
     EXPECT_GE(clippedBox.left, 500);
     EXPECT_LT(clippedBox.right, 520);
 }
@@ -90,12 +92,12 @@ TEST_F(FontManagerTest, GlyphsAreRasterisedOnceOnly)
     EXPECT_EQ(font->GetRasterisedGlyphCount(), 62); // digits and Latin letters preloaded
     int width = 0;
     int height = 0;
-    RenderFrame([&] { DrawTextW(u"Hello 42 \u00e9t\u00e9", 0, DT_LEFT, 0xFFFFFFFFu, 0, 0, 300, 20, false); }, width,
-                height);
+    RenderFrame([&] { DrawTextW(u"Hello 42 \u00e9t\u00e9", 0, DT_LEFT, 0xFFFFFFFFu, 0, 0, 300, 20, false); },
+                width, height);
     const int afterFirst = font->GetRasterisedGlyphCount();
     EXPECT_EQ(afterFirst, 62 + 2); // the space and the accented letter
-    RenderFrame([&] { DrawTextW(u"Hello 42 \u00e9t\u00e9", 0, DT_LEFT, 0xFFFFFFFFu, 0, 0, 300, 20, false); }, width,
-                height);
+    RenderFrame([&] { DrawTextW(u"Hello 42 \u00e9t\u00e9", 0, DT_LEFT, 0xFFFFFFFFu, 0, 0, 300, 20, false); },
+                width, height);
     EXPECT_EQ(font->GetRasterisedGlyphCount(), afterFirst);
 }
 
@@ -135,8 +137,8 @@ TEST_F(FontManagerTest, PixelHeightFollowsTheScaleAcrossResets)
 
     // Full-screen on a desktop 2049 pixels wide: scale 1.5.
     fonts.OnDeviceLost();
-    renderer->SetFullScreen(false);
     plat::OverrideDesktopSizeForTesting({2049, 1200});
+    renderer->SetFullScreen(false);
     renderer->SetFullScreen(true);
     fonts.OnDeviceReset();
     ASSERT_FLOAT_EQ(renderer->GetScale(), 1.5f);

@@ -2,9 +2,8 @@
 
 #include "gfx/Renderer.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <vector>
 
 // The renderer on the 1366 x 768 virtual screen at scale 1, created once for the whole test program.
@@ -24,8 +23,7 @@ protected:
     static plat::cGraphicsDevice& Device() { return *cRenderer::GetInstance()->GetDevice(); }
 
     // The back buffer after the drawing done by `draw` inside one frame.
-    template <typename Draw>
-    static std::vector<uint32_t> RenderFrame(Draw draw, int& width, int& height)
+    template <typename Draw> static std::vector<uint32_t> RenderFrame(Draw draw, int& width, int& height)
     {
         cRenderer* renderer = cRenderer::GetInstance();
         EXPECT_EQ(renderer->BeginFrame(), plat::kOk);

@@ -1,6 +1,6 @@
-#include "GfxTestSupport.h"
-
 #include "gfx/Sprite.h"
+
+#include "GfxTestSupport.h"
 
 #include <cstring>
 
@@ -37,9 +37,11 @@ TEST_F(SpriteTest, StillSpriteQuadAndTextureCoordinates)
         float expectHalfW, expectHalfH, u0, u1, v0, v1;
     } cases[] = {
         // Size 0 takes the texture's size.
-        {"size from texture", wide.get(), 0, 0.0f, 64.0f, 32.0f, 0.5f / 128, 128.5f / 128, 0.5f / 64, 64.5f / 64},
+        {"size from texture", wide.get(), 0, 0.0f, 64.0f, 32.0f, 0.5f / 128, 128.5f / 128, 0.5f / 64,
+         64.5f / 64},
         // Texels 16 to 47, sampled at their centres.
-        {"offset 16 width 32", strip.get(), 32, 16.0f, 16.0f, 8.0f, 16.5f / 64, 48.5f / 64, 0.5f / 16, 16.5f / 16},
+        {"offset 16 width 32", strip.get(), 32, 16.0f, 16.0f, 8.0f, 16.5f / 64, 48.5f / 64, 0.5f / 16,
+         16.5f / 16},
     };
     for (const auto& c : cases)
     {
@@ -129,11 +131,12 @@ TEST_F(SpriteTest, AnimatedSpriteDrawsTheSourceRectangleOfItsFrame)
     int width = 0;
     int height = 0;
     const auto frame = RenderFrame([&] { cRenderer::GetInstance()->DrawSprite(&sprite); }, width, height);
-    EXPECT_TRUE(Near(frame[100 * width + 100], 0xFF000000u | 150u << 16 | 105u)) << std::hex << frame[100 * width + 100];
+    EXPECT_TRUE(Near(frame[100 * width + 100], 0xFF000000u | 150u << 16 | 105u))
+        << std::hex << frame[100 * width + 100];
     EXPECT_TRUE(Near(frame[100 * width + 120], 0xFF000000u)); // the 32-pixel quad ends at 116
 }
 
-TEST_F(SpriteTest, RotationNinetyTurnsClockwiseAndColourTints)
+TEST_F(SpriteTest, RotationNinetyTurnsClockwiseMirroringAndTint)
 {
     // Left half white, right half blue.
     std::vector<uint32_t> pixels(64 * 32);
@@ -148,13 +151,31 @@ TEST_F(SpriteTest, RotationNinetyTurnsClockwiseAndColourTints)
     sprite.angle = 90.0f;
     sprite.SetColor(1.0f, 0.0f, 1.0f, 1.0f);
     ASSERT_EQ(sprite.CreateResources(), plat::kOk);
+    // Mirrored: the left half shows on the right.
+    cSprite mirrored;
+    mirrored.texture = texture.get();
+    mirrored.position = {300.0f, 200.0f};
+    mirrored.scaleX = -1.0f;
+    ASSERT_EQ(mirrored.CreateResources(), plat::kOk);
     int width = 0;
     int height = 0;
-    const auto frame = RenderFrame([&] { cRenderer::GetInstance()->DrawSprite(&sprite); }, width, height);
+    const auto frame = RenderFrame(
+        [&]
+        {
+            cRenderer::GetInstance()->DrawSprite(&sprite);
+            cRenderer::GetInstance()->DrawSprite(&mirrored);
+        },
+        width, height);
     ASSERT_EQ(width, 1366);
+    EXPECT_TRUE(Near(frame[200 * width + 300 - 16], 0xFF0000FFu))
+        << std::hex << frame[200 * width + 300 - 16];
+    EXPECT_TRUE(Near(frame[200 * width + 300 + 16], 0xFFFFFFFFu))
+        << std::hex << frame[200 * width + 300 + 16];
     // Clockwise: the left half now lies above the centre, the right half below; the quad is 32 wide.
-    EXPECT_TRUE(Near(frame[(384 - 16) * width + 683], 0xFFFF00FFu)) << std::hex << frame[(384 - 16) * width + 683];
-    EXPECT_TRUE(Near(frame[(384 + 16) * width + 683], 0xFF0000FFu)) << std::hex << frame[(384 + 16) * width + 683];
+    EXPECT_TRUE(Near(frame[(384 - 16) * width + 683], 0xFFFF00FFu))
+        << std::hex << frame[(384 - 16) * width + 683];
+    EXPECT_TRUE(Near(frame[(384 + 16) * width + 683], 0xFF0000FFu))
+        << std::hex << frame[(384 + 16) * width + 683];
     EXPECT_TRUE(Near(frame[384 * width + 683 - 24], 0xFF000000u));
     EXPECT_TRUE(Near(frame[384 * width + 683 + 24], 0xFF000000u));
 }

@@ -1,6 +1,6 @@
-#include "GfxTestSupport.h"
-
 #include "gfx/TextureManager.h"
+
+#include "GfxTestSupport.h"
 #include "platform/portable/FileSystem.h"
 
 #include <filesystem>
@@ -63,7 +63,8 @@ protected:
     {
         previous = std::filesystem::current_path();
         folder = std::filesystem::temp_directory_path() /
-                 ("aerovinta_textures_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("aerovinta_textures_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "textures");
         std::filesystem::current_path(folder);
@@ -94,8 +95,9 @@ TEST_F(TextureManagerTest, ErrorTextureIsEntryZeroWithDiagonalStripes)
     {
         int index;
         uint32_t colour;
-    } cases[] = {{0, orange}, {13, orange}, {14, black}, {25, black}, {26, orange}, {128, black}, {129, black},
-                 {130, orange}, {16383, 16383 % 26 <= 13 ? orange : black}};
+    } cases[] = {{0, orange},  {13, orange},  {14, black},
+                 {25, black},  {26, orange},  {128, black},
+                 {129, black}, {130, orange}, {16383, 16383 % 26 <= 13 ? orange : black}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(pixels[c.index], c.colour) << c.index;
@@ -120,7 +122,8 @@ TEST_F(TextureManagerTest, DdsFirstAndTgaOnlyWhenTheDdsIsMissing)
     {
         const char* name;
         int width; // 0: the error texture
-    } cases[] = {{"both.tga", 4}, {"tgaOnly.tga", 2}, {"noExtension", 8}, {"broken.tga", 0}, {"absent.tga", 0}};
+    } cases[] = {
+        {"both.tga", 4}, {"tgaOnly.tga", 2}, {"noExtension", 8}, {"broken.tga", 0}, {"absent.tga", 0}};
     for (const auto& c : cases)
     {
         plat::cTexture* texture = manager.GetTexture(c.name, false);
