@@ -333,19 +333,22 @@ void cGraphicsDevice::DrawScreenTriangles(cTexture* withTexture, const sScreenVe
     {
         return;
     }
+    // Scratch space reused by every draw (main thread only).
+    static std::vector<sScreenVertex> prepared;
+    static std::vector<SDL_Vertex> sdlVertices;
+    const int textureSize =
+        withTexture != nullptr ? std::max(withTexture->Width(), withTexture->Height()) : 0;
+    PrepareScreenTriangles(vertices, vertexCount, textureSize, prepared);
     static_assert(sizeof(SDL_Vertex) == 20, "SDL_Vertex layout");
-    std::vector<SDL_Vertex> sdlVertices(static_cast<size_t>(vertexCount));
-    for (int i = 0; i < vertexCount; ++i)
+    sdlVertices.resize(prepared.size());
+    for (size_t i = 0; i < prepared.size(); ++i)
     {
-        const sScreenVertex& v = vertices[i];
+        const sScreenVertex& v = prepared[i];
         sdlVertices[i] = {{v.x, v.y}, UnpackColour(v.colour), {ClampCoordinate(v.u), ClampCoordinate(v.v)}};
-        if (i % 3 == 0 && i + 2 < vertexCount && HasTurnedTextureMapping(vertices + i))
-        {
-            sdlVertices[i].position.x += kOffRectangleNudge;
-        }
     }
     auto* sdlTexture = withTexture != nullptr ? static_cast<SDL_Texture*>(withTexture->native) : nullptr;
-    SDL_RenderGeometry(AsSdl(renderer), sdlTexture, sdlVertices.data(), vertexCount, nullptr, 0);
+    SDL_RenderGeometry(AsSdl(renderer), sdlTexture, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
+                       nullptr, 0);
 }
 
 bool cGraphicsDevice::ReadBackBuffer(std::vector<uint32_t>& argb, int& width, int& height)
