@@ -46,9 +46,11 @@ std::shared_ptr<plat::cTexture> Texture(int width, int height)
     return texture;
 }
 
+// The scene lives until the process ends: its fonts and textures must not be torn down by static destruction
+// after the libraries under them.
 sScene& Scene()
 {
-    static std::unique_ptr<sScene> scene;
+    static sScene* scene = nullptr;
     if (scene != nullptr)
     {
         return *scene;
@@ -62,7 +64,7 @@ sScene& Scene()
     // Frames are not held back to the display's retrace while measuring.
     renderer->GetDevice()->Reset({true, false, 1366, 768});
     g_spriteRegistry = new cSpriteRegistry();
-    scene = std::make_unique<sScene>();
+    scene = new sScene();
     g_fontManager = &scene->fonts;
     scene->fonts.AddFont(nullptr, 0, "Tahoma", 14, 700);
     scene->backgroundTexture = Texture(1366, 768);
@@ -190,13 +192,13 @@ std::vector<SDL_Vertex> Quad(float cx, float cy, float w, float h, float degrees
 
 sBaseline& Baseline()
 {
-    static std::unique_ptr<sBaseline> baseline;
+    static sBaseline* baseline = nullptr;
     if (baseline != nullptr)
     {
         return *baseline;
     }
     sScene& scene = Scene();
-    baseline = std::make_unique<sBaseline>();
+    baseline = new sBaseline();
     sBaseline& b = *baseline;
     b.renderer =
         SDL_GetRenderer(static_cast<SDL_Window*>(cRenderer::GetInstance()->GetWindow()->NativeHandle()));

@@ -231,3 +231,21 @@ TEST_F(SpriteTest, RegistryReleasesAndRestoresAroundAReset)
     registry.Remove(first.get()); // already gone: ignored
     EXPECT_EQ(registry.GetCount(), 2);
 }
+
+TEST_F(SpriteTest, FullScreenBackgroundCoversTheScreen)
+{
+    std::vector<uint32_t> pixels(1366 * 768, 0xFF204060u);
+    pixels[0] = 0xFFFFFFFFu;
+    const auto texture = MakeTexture(1366, 768, pixels);
+    cSprite background;
+    background.texture = texture.get();
+    background.position = {683.0f, 384.0f};
+    ASSERT_EQ(background.CreateResources(), plat::kOk);
+    int width = 0;
+    int height = 0;
+    const auto frame = RenderFrame([&] { cRenderer::GetInstance()->DrawSprite(&background); }, width, height);
+    for (int index : {1, 1365, 767 * 1366, 767 * 1366 + 1365, 384 * 1366 + 683})
+    {
+        EXPECT_TRUE(Near(frame[index], 0xFF204060u)) << index << " " << std::hex << frame[index];
+    }
+}
