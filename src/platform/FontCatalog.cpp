@@ -25,10 +25,22 @@ std::vector<sPrivateFace>& PrivateFaces()
     return faces;
 }
 
+// Fontconfig is set up on first use and torn down when the process ends.
 FcConfig* Config()
 {
-    static const bool initialised = FcInit() == FcTrue;
-    return initialised ? FcConfigGetCurrent() : nullptr;
+    struct sLibrary
+    {
+        bool initialised = FcInit() == FcTrue;
+        ~sLibrary()
+        {
+            if (initialised)
+            {
+                FcFini();
+            }
+        }
+    };
+    static const sLibrary library;
+    return library.initialised ? FcConfigGetCurrent() : nullptr;
 }
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b)
