@@ -103,6 +103,15 @@ sScene& Scene()
     return *scene;
 }
 
+const char* RendererName()
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(
+        SDL_GetRenderer(static_cast<SDL_Window*>(cRenderer::GetInstance()->GetWindow()->NativeHandle())),
+        &info);
+    return info.name != nullptr ? info.name : "unknown";
+}
+
 void GameLayerFrame(benchmark::State& state)
 {
     sScene& scene = Scene();
@@ -133,6 +142,7 @@ void GameLayerFrame(benchmark::State& state)
         renderer->EndFrame();
     }
     state.counters["glyphsRasterisedWhileDrawing"] = font->GetRasterisedGlyphCount() - glyphsBefore;
+    state.SetLabel(RendererName());
 }
 
 // The same quads as triangle lists, prepared once and sent straight to SDL with one call per quad or string.
@@ -250,6 +260,7 @@ void SdlBaselineFrame(benchmark::State& state)
         }
         SDL_RenderPresent(b.renderer);
     }
+    state.SetLabel(RendererName());
 }
 } // namespace
 
