@@ -42,7 +42,10 @@ struct WavParts
 
 inline void PutTag(std::vector<uint8_t>& bytes, const char* tag)
 {
-    bytes.insert(bytes.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i)
+    {
+        bytes.push_back(static_cast<uint8_t>(tag[i]));
+    }
 }
 
 inline void PutNumber(std::vector<uint8_t>& bytes, uint32_t value, int size)
