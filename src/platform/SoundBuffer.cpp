@@ -98,24 +98,27 @@ int32_t cSoundBuffer::GetVolume() const
 
 uint32_t cSoundBuffer::GetSize() const
 {
-    return static_cast<uint32_t>(voice->samples->size());
+    return static_cast<uint32_t>(voice->samples->bytes.size());
 }
 
 std::span<uint8_t> cSoundBuffer::Lock(uint32_t offset, uint32_t size)
 {
-    std::lock_guard guard(device.lock);
-    std::vector<uint8_t>& bytes = *voice->samples;
+    std::vector<uint8_t>& bytes = voice->samples->bytes;
     if (offset > bytes.size() || size > bytes.size() - offset)
     {
         return {};
     }
+    voice->samples->access.lock();
     return std::span<uint8_t>(bytes.data() + offset, size);
 }
 
 void cSoundBuffer::Unlock()
 {
-    // Taking the lock publishes what was written to the audio thread, which reads under the same lock.
-    std::lock_guard guard(device.lock);
+    {
+        // Taking the device lock publishes what was written to the audio thread, which mixes under it.
+        std::lock_guard guard(device.lock);
+    }
+    voice->samples->access.unlock();
 }
 
 void cSoundBuffer::SetNotificationPositions(std::vector<SoundNotification> positions)

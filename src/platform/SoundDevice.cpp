@@ -90,7 +90,8 @@ std::unique_ptr<cSoundBuffer> cSoundDevice::CreateBuffer(const SoundFormat& form
     }
     auto voice = std::make_unique<SoundVoice>();
     voice->format = format;
-    voice->samples = std::make_shared<std::vector<uint8_t>>(size, format.bitsPerSample == 8 ? 128 : 0);
+    voice->samples = std::make_shared<SoundSamples>();
+    voice->samples->bytes.assign(size, format.bitsPerSample == 8 ? 128 : 0);
     voice->frameCount = size / format.blockAlign;
     voice->step = (uint64_t{format.samplesPerSecond} << 32) / kOutputRate;
     return std::unique_ptr<cSoundBuffer>(new cSoundBuffer(*this, std::move(voice)));

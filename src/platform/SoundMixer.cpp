@@ -52,7 +52,7 @@ void SignalPassed(const SoundVoice& voice, uint64_t first, uint64_t count)
 
 template <int BitsPerSample, int Channels> void MixFrames(SoundVoice& voice, float* mix, size_t frames)
 {
-    const uint8_t* bytes = voice.samples->data();
+    const uint8_t* bytes = voice.samples->bytes.data();
     const uint64_t end = uint64_t{voice.frameCount} << 32;
     const bool notifies = !voice.notifications.empty();
     for (size_t i = 0; i < frames; ++i)

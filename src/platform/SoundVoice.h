@@ -5,15 +5,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // Mixer state of one sound buffer; guarded by its device's lock.
 namespace plat
 {
+// Sample memory, shared by a buffer and its duplicates.
+struct SoundSamples
+{
+    std::vector<uint8_t> bytes;
+    // Held from Lock to Unlock, so that two writers (or a writer and a reader) never overlap.
+    std::mutex access;
+};
+
 struct SoundVoice
 {
     SoundFormat format;
-    std::shared_ptr<std::vector<uint8_t>> samples;
+    std::shared_ptr<SoundSamples> samples;
     uint32_t frameCount = 0;
     // Play cursor and step per output frame, in source frames with 32 fraction bits.
     uint64_t position = 0;
