@@ -6,21 +6,32 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 namespace
 {
-// A one-minute track, written once per run.
+// A one-minute track with noise over its tones, so the decoder does about the work of real music; written
+// once per run and removed at exit.
+class cBenchTrack
+{
+public:
+    cBenchTrack()
+        : path((std::filesystem::temp_directory_path() /
+                ("aerovinta_bench_" + std::to_string(getpid()) + ".ogg"))
+                   .string())
+    {
+        WriteToneTrack(path, 60.0, 440.0, 0.2);
+    }
+    ~cBenchTrack() { std::filesystem::remove(path); }
+
+    const std::string path;
+};
+
 const std::string& TestTrack()
 {
-    static const std::string path = []
-    {
-        const std::string file =
-            (std::filesystem::temp_directory_path() / "aerovinta_bench_track.ogg").string();
-        WriteToneTrack(file, 60.0);
-        return file;
-    }();
-    return path;
+    static const cBenchTrack track;
+    return track.path;
 }
 
 void DecodeOneBlock(benchmark::State& state)

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vorbis/vorbisenc.h>
 
-// Writes a 44,100 Hz stereo Ogg Vorbis file of a sine tone (left) and its octave (right); 0 seconds writes a
-// track with headers but no samples. Returns false when the file cannot be written.
-inline bool WriteToneTrack(const std::string& path, double seconds, double frequency = 440.0)
+// Writes a 44,100 Hz stereo Ogg Vorbis file of a sine tone (left) and its octave (right), with white noise of
+// the given amplitude mixed in (music-like work for the decoder); 0 seconds writes a track with headers but
+// no samples. Returns false when the file cannot be written.
+inline bool WriteToneTrack(const std::string& path, double seconds, double frequency = 440.0,
+                           double noise = 0.0)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
@@ -40,6 +43,12 @@ inline bool WriteToneTrack(const std::string& path, double seconds, double frequ
     }
     const long total = std::lround(seconds * 44100.0);
     long written = 0;
+    uint32_t noiseState = 12345;
+    auto nextNoise = [&]
+    {
+        noiseState = noiseState * 1664525u + 1013904223u;
+        return noise * (static_cast<double>(noiseState >> 8) / 8388608.0 - 1.0);
+    };
     for (;;)
     {
         const long count = std::min(1024L, total - written);
@@ -49,8 +58,8 @@ inline bool WriteToneTrack(const std::string& path, double seconds, double frequ
             for (long i = 0; i < count; ++i)
             {
                 const double t = static_cast<double>(written + i) / 44100.0;
-                channels[0][i] = static_cast<float>(0.5 * std::sin(2.0 * M_PI * frequency * t));
-                channels[1][i] = static_cast<float>(0.5 * std::sin(4.0 * M_PI * frequency * t));
+                channels[0][i] = static_cast<float>(0.5 * std::sin(2.0 * M_PI * frequency * t) + nextNoise());
+                channels[1][i] = static_cast<float>(0.5 * std::sin(4.0 * M_PI * frequency * t) + nextNoise());
             }
             written += count;
         }
