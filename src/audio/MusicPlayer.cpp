@@ -129,8 +129,10 @@ bool cMusicPlayer::OpenTrack(bool restart)
     trackLoaded = true;
     if (decodeFirst)
     {
-        DecodeBlock();
+        // Cleared before decoding: a queued track opened inside this block continues it instead of starting
+        // over.
         decodeFirst = false;
+        DecodeBlock();
     }
     return true;
 }

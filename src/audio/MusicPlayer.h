@@ -32,7 +32,7 @@ public:
         MODE_SWITCH_NOW = 2,  // the switch is done before PlayMusic returns
     };
 
-    // Streams on the device; with none the player does nothing.
+    // Streams on the device, which must outlive the player; with none the player does nothing.
     explicit cMusicPlayer(plat::cSoundDevice* device);
     ~cMusicPlayer();
     cMusicPlayer(const cMusicPlayer&) = delete;
