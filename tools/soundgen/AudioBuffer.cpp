@@ -86,14 +86,14 @@ void cAudioBuffer::SoftLimit(float knee)
     std::transform(right.begin(), right.end(), right.begin(), limit);
 }
 
-void cAudioBuffer::Master(float peak)
+void cAudioBuffer::Master(float peak, float knee)
 {
     const float current = Peak();
     if (current <= 0.0f)
         return;
     // Bring the loudest peak to full scale first so the limiter's knee sits at a fixed fraction of it.
     Scale(1.0f / current);
-    SoftLimit(0.8f);
+    SoftLimit(knee);
     Scale(peak / Peak());
 }
 

@@ -34,8 +34,8 @@ public:
     void Scale(float gain);
     // Smooth saturation above `knee` (a fraction of full scale) so that rare peaks do not dictate the level.
     void SoftLimit(float knee);
-    // Soft limiting at 0.8 of the target, then scaling so that the peak is exactly `peak`.
-    void Master(float peak);
+    // Soft limiting above `knee` of the loudest peak, then scaling so that the peak is exactly `peak`.
+    void Master(float peak, float knee = 0.8f);
     // Linear fade to zero over the last `frames` frames.
     void FadeOut(size_t frames);
 

@@ -201,12 +201,13 @@ cAudioBuffer FuelOut()
             const float hz = 85.0f + 25.0f * dice.Unit();
             const size_t first = FrameAt(t);
             cNoise grit(1000 + pop);
-            cOnePole body(900.0f);
+            cSvf body(700.0f, 0.8f);
             for (size_t i = 0; i < FrameAt(0.12); ++i)
             {
                 const float s = float(i) * kDt;
                 const float shape = std::min(1.0f, s / 0.002f) * std::exp(-s / 0.028f);
-                out.Write(first + i, shape * (Sine(double(hz) * s) + 1.4f * body.Low(grit.Next())));
+                body.Process(grit.Next());
+                out.Write(first + i, shape * (Sine(double(hz) * s) + 1.6f * body.low));
             }
             ++pop;
         }

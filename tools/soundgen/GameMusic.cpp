@@ -71,10 +71,10 @@ void Drums(cSong& song, int bar, const sSection& section, uint32_t& seed)
     const double b = bar * song.BeatsPerBar();
     if (section.kick)
     {
-        Kick(song.Voice(0.75f, 0.0f, 0.05f), song.Seconds(b), 0.9f);
-        Kick(song.Voice(0.75f, 0.0f, 0.05f), song.Seconds(b + 2), 0.75f);
+        Kick(song.Voice(0.6f, 0.0f, 0.05f), song.Seconds(b), 0.9f);
+        Kick(song.Voice(0.6f, 0.0f, 0.05f), song.Seconds(b + 2), 0.75f);
         if (bar % 2)
-            Kick(song.Voice(0.75f, 0.0f, 0.05f), song.Seconds(b + 3.5), 0.4f);
+            Kick(song.Voice(0.6f, 0.0f, 0.05f), song.Seconds(b + 3.5), 0.4f);
         Snap(song.Voice(0.3f, -0.1f, 0.3f), song.Seconds(b + 1), 0.9f, seed++);
         Snap(song.Voice(0.3f, -0.1f, 0.3f), song.Seconds(b + 3), 0.9f, seed++);
     }
@@ -181,6 +181,6 @@ cAudioBuffer GameMusic()
         if (section.tune)
             Tune(song, firstBar, section, seed);
     }
-    return song.Finish({0.6f, 0.55f, 0.02f}, 0.8f, 0.75, 0.35f, 0.7f);
+    return song.Finish({0.6f, 0.55f, 0.02f}, 0.8f, 0.75, 0.35f, 0.7f, 0.55f);
 }
 } // namespace soundgen

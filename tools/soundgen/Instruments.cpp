@@ -56,13 +56,15 @@ void ElectricPiano(const cVoiceOut& out, double start, float hz, float length, f
     const float decay = 1.6f * std::pow(261.6f / hz, 0.35f);
     const sEnvelope env{0.002f, decay, 0.0f, length, 0.25f};
     const size_t n = Span(out, first, env.End());
+    // The tine sits high above the note; on high notes it moves down an octave so it never folds back.
+    const double tineRatio = hz * 14.0f < 16000.0f ? 14.0 : (hz * 7.0f < 16000.0f ? 7.0 : 0.0);
     for (size_t i = 0; i < n; ++i)
     {
         const float t = float(i) * kDt;
         const float index = velocity * (1.1f * std::exp(-t / 0.45f) + 0.3f);
         const double phase = double(hz) * t;
         const float body = Sine(phase + index * 0.159155f * Sine(phase));
-        const float tine = 0.12f * velocity * std::exp(-t / 0.04f) * Sine(phase * 14.0);
+        const float tine = 0.12f * velocity * std::exp(-t / 0.04f) * Sine(phase * tineRatio);
         out.Write(first + i, velocity * env.At(t) * (body + tine));
     }
 }
@@ -73,7 +75,7 @@ void Pad(const cVoiceOut& out, double start, float hz, float length, float veloc
     {
         std::vector<float> h;
         for (int k = 1; k <= 12; ++k)
-            h.push_back(std::exp(-float(k) / 5.0f) / float(k));
+            h.push_back(std::exp(-float(k) / 8.0f) / float(k));
         return cWavetable(h);
     }();
     const size_t first = FrameAt(start);
@@ -83,7 +85,7 @@ void Pad(const cVoiceOut& out, double start, float hz, float length, float veloc
     for (int side = 0; side < 2; ++side)
     {
         const cVoiceOut sideOut = out.Panned(side == 0 ? -0.7f : 0.7f);
-        cOnePole tone(std::min(hz * 5.0f, 3000.0f));
+        cOnePole tone(std::min(hz * 8.0f, 4500.0f));
         const double f1 = hz * (1.0f + detune[side][0]);
         const double f2 = hz * (1.0f + detune[side][1]);
         for (size_t i = 0; i < n; ++i)

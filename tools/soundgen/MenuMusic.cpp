@@ -44,6 +44,10 @@ void Harmony(cSong& song, int bar, const sChord& chord)
     for (int note : chord.voicing)
         Pad(song.Voice(0.2f, 0.0f, 0.55f), song.Seconds(barStart), NoteHz(float(note)),
             float(song.Seconds(song.BeatsPerBar() + 0.3)), 1.0f, 1.2f);
+    // Air: two chord tones two octaves up, very soft, drowned in the room.
+    for (size_t k : {size_t(1), size_t(3)})
+        Pad(song.Voice(0.06f, 0.0f, 0.9f), song.Seconds(barStart), NoteHz(float(chord.voicing[k] + 24)),
+            float(song.Seconds(song.BeatsPerBar())), 1.0f, 1.5f);
     Pluck(song.Voice(0.42f, 0.0f, 0.2f), song.Seconds(barStart), NoteHz(float(chord.bass)),
           float(song.Seconds(2.6)), 0.9f, 0.15f);
     Pluck(song.Voice(0.22f, 0.1f, 0.3f), song.Seconds(barStart + 2.5), NoteHz(float(chord.bass + 12)),
@@ -60,7 +64,7 @@ void Arpeggio(cSong& song, int bar, const sChord& chord, uint32_t& seed)
         const double beat = bar * song.BeatsPerBar() + 0.5 * step;
         const int note = chord.voicing[size_t(kOrder[step])] + 12;
         const float velocity = kAccent[step] * (0.9f + 0.1f * humanise.Next());
-        ElectricPiano(song.Voice(0.3f, step % 2 ? 0.35f : -0.35f, 0.4f, 0.18f), song.Seconds(beat),
+        ElectricPiano(song.Voice(0.36f, step % 2 ? 0.35f : -0.35f, 0.4f, 0.18f), song.Seconds(beat),
                       NoteHz(float(note)), float(song.Seconds(0.9)), velocity);
     }
 }
@@ -76,7 +80,7 @@ void Melody(cSong& song, int firstBar, const std::vector<sNote>& notes, uint32_t
 void Sparkle(cSong& song, int bar, const sChord& chord)
 {
     const double beat = bar * song.BeatsPerBar() + (bar % 2 ? 1.5 : 0.0);
-    Bell(song.Voice(0.12f, bar % 2 ? 0.5f : -0.5f, 0.7f, 0.2f), song.Seconds(beat),
+    Bell(song.Voice(0.16f, bar % 2 ? 0.5f : -0.5f, 0.7f, 0.2f), song.Seconds(beat),
          NoteHz(float(chord.voicing.back() + 24)), 0.5f, 0.8f);
 }
 } // namespace

@@ -24,7 +24,7 @@ cVoiceOut cSong::Voice(float gain, float pan, float reverbSend, float echoSend)
 }
 
 cAudioBuffer cSong::Finish(const sReverbSettings& room, float reverbLevel, double echoBeats,
-                           float echoFeedback, float peak)
+                           float echoFeedback, float peak, float knee)
 {
     const cAudioBuffer echoes = Echo(echo, Seconds(echoBeats), echoFeedback);
     dry.Mix(echoes, 1.0f);
@@ -36,7 +36,7 @@ cAudioBuffer cSong::Finish(const sReverbSettings& room, float reverbLevel, doubl
     // Everything up to here is linear and time-invariant, so folding gives exactly the endless repetition;
     // the mastering after it works sample by sample and keeps the seam intact.
     dry.FoldIntoLoop(loopFrames);
-    dry.Master(peak);
+    dry.Master(peak, knee);
     return dry;
 }
 } // namespace soundgen

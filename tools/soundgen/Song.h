@@ -36,9 +36,9 @@ public:
     double BeatSeconds() const { return secondsPerBeat; }
     int BeatsPerBar() const { return beatsPerBar; }
     cVoiceOut Voice(float gain, float pan, float reverbSend, float echoSend = 0.0f);
-    // Adds the effects, folds the tails into the loop and masters to `peak`.
+    // Adds the effects, folds the tails into the loop and masters to `peak` (limiting above `knee`).
     cAudioBuffer Finish(const sReverbSettings& room, float reverbLevel, double echoBeats, float echoFeedback,
-                        float peak);
+                        float peak, float knee = 0.8f);
 
 private:
     double secondsPerBeat;
