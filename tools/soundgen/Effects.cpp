@@ -4,6 +4,7 @@
 #include "Instruments.h"
 #include "Reverb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace soundgen
@@ -65,7 +66,7 @@ void Ping(const cVoiceOut& out, double start, float hz, float decay)
         float s = 0.0f;
         for (int p = 0; p < 4; ++p)
             s += amps[p] * std::exp(-t * (1.0f + p) / decay) * Sine(double(hz * ratios[p]) * t);
-        out.Write(first + i, std::min(1.0f, t / 0.001f) * s);
+        out.Write(first + i, std::min({1.0f, t / 0.001f, (5.0f * decay - t) / decay}) * s);
     }
 }
 } // namespace
@@ -202,10 +203,10 @@ cAudioBuffer FuelOut()
             const size_t first = FrameAt(t);
             cNoise grit(1000 + pop);
             cSvf body(700.0f, 0.8f);
-            for (size_t i = 0; i < FrameAt(0.12); ++i)
+            for (size_t i = 0; i < FrameAt(0.15); ++i)
             {
                 const float s = float(i) * kDt;
-                const float shape = std::min(1.0f, s / 0.002f) * std::exp(-s / 0.028f);
+                const float shape = std::min({1.0f, s / 0.002f, (0.15f - s) / 0.03f}) * std::exp(-s / 0.028f);
                 body.Process(grit.Next());
                 out.Write(first + i, shape * (Sine(double(hz) * s) + 1.6f * body.low));
             }
