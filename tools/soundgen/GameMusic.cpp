@@ -3,6 +3,7 @@
 #include "Tracks.h"
 
 #include <cstdint>
+#include <span>
 
 namespace soundgen
 {
@@ -66,7 +67,7 @@ const std::vector<int>& VoicingAt(const sSection& section, int i, bool secondHal
     return i == kBarsPerSection - 1 && secondHalf ? kDominant : (*section.chords)[size_t(i)].voicing;
 }
 
-void Drums(cSong& song, int bar, const sSection& section, uint32_t& seed)
+void Drums(cSong& song, int bar, int i, const sSection& section, uint32_t& seed)
 {
     const double b = bar * song.BeatsPerBar();
     if (section.kick)
@@ -77,6 +78,12 @@ void Drums(cSong& song, int bar, const sSection& section, uint32_t& seed)
             Kick(song.Voice(0.6f, 0.0f, 0.05f), song.Seconds(b + 3.5), 0.4f);
         Snap(song.Voice(0.3f, -0.1f, 0.3f), song.Seconds(b + 1), 0.9f, seed++);
         Snap(song.Voice(0.3f, -0.1f, 0.3f), song.Seconds(b + 3), 0.9f, seed++);
+        // A small fill announces the next section.
+        if (i == kBarsPerSection - 1)
+        {
+            Snap(song.Voice(0.3f, 0.1f, 0.3f), song.Seconds(b + 3.5), 0.5f, seed++);
+            Snap(song.Voice(0.3f, 0.2f, 0.3f), song.Seconds(b + 3.75), 0.7f, seed++);
+        }
     }
     for (int step = 0; step < 8; ++step)
     {
@@ -99,7 +106,9 @@ void Comping(cSong& song, int bar, const sSection& section, int i)
         float velocity;
     };
     static const sStab kStabs[] = {{0, 0.9, 0.5f}, {1.5, 0.4, 0.34f}, {2.5, 0.9, 0.44f}};
-    for (const sStab& stab : kStabs)
+    // Every fourth bar answers with a busier rhythm so the comping does not drone.
+    static const sStab kAnswer[] = {{0, 0.4, 0.45f}, {0.75, 0.6, 0.36f}, {2, 0.4, 0.42f}, {3, 0.9, 0.4f}};
+    for (const sStab& stab : i % 4 == 3 ? std::span<const sStab>(kAnswer) : std::span<const sStab>(kStabs))
         for (int note : VoicingAt(section, i, stab.beat >= 2))
             ElectricPiano(song.Voice(0.14f, -0.2f, 0.25f, 0.15f), song.Seconds(b + stab.beat),
                           NoteHz(float(note)), float(song.Seconds(stab.beats)), stab.velocity);
@@ -110,7 +119,7 @@ void Comping(cSong& song, int bar, const sSection& section, int i)
                     float(song.Seconds(2.0)), 1.0f, 0.5f);
 }
 
-void Bass(cSong& song, int bar, int root)
+void Bass(cSong& song, int bar, int i, int root)
 {
     struct sHit
     {
@@ -123,8 +132,12 @@ void Bass(cSong& song, int bar, int root)
                                     {2, 0.45, 7, 0.8f},
                                     {2.5, 0.4, 12, 0.7f},
                                     {3.5, 0.4, 0, 0.75f}};
+    // On the closing E bar the line walks up through the seventh and the leading tone into A.
+    static const sHit kWalk[] = {{0, 0.9, 0, 1.0f},    {1.5, 0.4, 0, 0.7f},  {2, 0.45, 7, 0.8f},
+                                 {2.5, 0.4, 10, 0.7f}, {3, 0.45, 12, 0.75f}, {3.5, 0.45, 4, 0.8f}};
     const double b = bar * song.BeatsPerBar();
-    for (const sHit& hit : kPattern)
+    for (const sHit& hit :
+         i == kBarsPerSection - 1 ? std::span<const sHit>(kWalk) : std::span<const sHit>(kPattern))
         Pluck(song.Voice(0.55f, 0.0f, 0.05f), song.Seconds(b + hit.beat),
               NoteHz(float((root >= 46 ? root - 12 : root) + hit.interval)), float(song.Seconds(hit.beats)),
               hit.velocity, 0.45f);
@@ -172,9 +185,9 @@ cAudioBuffer GameMusic()
         for (int i = 0; i < kBarsPerSection; ++i)
         {
             const int bar = firstBar + i;
-            Drums(song, bar, section, seed);
+            Drums(song, bar, i, section, seed);
             Comping(song, bar, section, i);
-            Bass(song, bar, (*section.chords)[size_t(i)].bass);
+            Bass(song, bar, i, (*section.chords)[size_t(i)].bass);
             if (section.arpeggio)
                 Arpeggio(song, bar, section, i);
         }
