@@ -34,6 +34,8 @@ float sEnvelope::Held(float t) const
         const float s = std::sin(0.5f * kPi * t / attack);
         return s * s;
     }
+    if (sustain >= 1.0f)
+        return 1.0f;
     return sustain + (1.0f - sustain) * std::exp(-(t - attack) / decay);
 }
 
@@ -83,9 +85,9 @@ cVoiceOut::cVoiceOut(cAudioBuffer& dry, float gain, float pan, cAudioBuffer* sen
     echoRight = gain * echoLevel * r;
 }
 
-cVoiceOut cVoiceOut::Panned(float newPan) const
+cVoiceOut cVoiceOut::Spread(float offset) const
 {
-    return cVoiceOut(dry, gain, newPan, send, sendLevel, echo, echoLevel);
+    return cVoiceOut(dry, gain, pan + offset, send, sendLevel, echo, echoLevel);
 }
 
 size_t FrameAt(double seconds)

@@ -123,7 +123,8 @@ public:
             echo->Add(frame, sample * echoLeft, sample * echoRight);
     }
     size_t Frames() const { return dry.Frames(); }
-    cVoiceOut Panned(float pan) const;
+    // The same destination with the pan moved by `offset`: wide voices spread their layers around it.
+    cVoiceOut Spread(float offset) const;
 
 private:
     cAudioBuffer& dry;

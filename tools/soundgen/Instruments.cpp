@@ -81,18 +81,23 @@ void Pad(const cVoiceOut& out, double start, float hz, float length, float veloc
     const size_t first = FrameAt(start);
     const sEnvelope env{attack, 1.0f, 1.0f, length, 1.4f};
     const size_t n = Span(out, first, env.End());
-    const float detune[2][2] = {{-0.0042f, 0.0017f}, {0.0042f, -0.0017f}};
-    for (int side = 0; side < 2; ++side)
+    const cVoiceOut leftOut = out.Spread(-0.7f);
+    const cVoiceOut rightOut = out.Spread(0.7f);
+    cOnePole leftTone(std::min(hz * 8.0f, 4500.0f));
+    cOnePole rightTone(std::min(hz * 8.0f, 4500.0f));
+    // Each side beats its own pair of detuned oscillators, which makes the pad wide and slowly moving.
+    const double step[4] = {hz * (1.0 - 0.0042) / kSampleRate, hz * (1.0 + 0.0017) / kSampleRate,
+                            hz * (1.0 + 0.0042) / kSampleRate, hz * (1.0 - 0.0017) / kSampleRate};
+    double phase[4] = {0.0, 0.17, 0.31, 0.17};
+    for (size_t i = 0; i < n; ++i)
     {
-        const cVoiceOut sideOut = out.Panned(side == 0 ? -0.7f : 0.7f);
-        cOnePole tone(std::min(hz * 8.0f, 4500.0f));
-        const double f1 = hz * (1.0f + detune[side][0]);
-        const double f2 = hz * (1.0f + detune[side][1]);
-        for (size_t i = 0; i < n; ++i)
+        const float level = 0.25f * velocity * env.At(float(i) * kDt);
+        leftOut.Write(first + i, level * leftTone.Low(softSaw.At(phase[0]) + softSaw.At(phase[1])));
+        rightOut.Write(first + i, level * rightTone.Low(softSaw.At(phase[2]) + softSaw.At(phase[3])));
+        for (int k = 0; k < 4; ++k)
         {
-            const float t = float(i) * kDt;
-            const float s = 0.5f * (softSaw.At(f1 * t + 0.31 * side) + softSaw.At(f2 * t + 0.17));
-            sideOut.Write(first + i, 0.5f * velocity * env.At(t) * tone.Low(s));
+            phase[k] += step[k];
+            phase[k] -= phase[k] >= 1.0 ? 1.0 : 0.0;
         }
     }
 }
@@ -177,7 +182,7 @@ void Brass(const cVoiceOut& out, double start, float hz, float length, float vel
     const size_t n = Span(out, first, env.End());
     for (int voice = 0; voice < 2; ++voice)
     {
-        const cVoiceOut voiceOut = out.Panned(voice == 0 ? -0.3f : 0.3f);
+        const cVoiceOut voiceOut = out.Spread(voice == 0 ? -0.3f : 0.3f);
         const double f = hz * (voice == 0 ? 0.9983f : 1.0017f);
         cOnePole tone(3500.0f);
         for (size_t i = 0; i < n; ++i)

@@ -30,11 +30,11 @@ cAudioBuffer WinMusic()
                    {4, 0.9, {65, 69, 72, 77}, 41},
                    {5, 0.9, {67, 71, 74, 79}, 43},
                    {6, 2.6, {64, 67, 72, 79}, 36}};
-    int pan = -1;
     for (const auto& chord : kChords)
     {
-        for (int note : chord.notes)
-            brass(chord.beat, note, chord.beats, 0.8f, 0.25f * float(pan++ % 3));
+        // Lower voices a little left, upper ones a little right, like a brass section on a stage.
+        for (size_t k = 0; k < chord.notes.size(); ++k)
+            brass(chord.beat, chord.notes[k], chord.beats, 0.8f, -0.3f + 0.2f * float(k));
         Pluck(song.Voice(0.5f, 0.0f, 0.2f), song.Seconds(chord.beat), NoteHz(float(chord.bass)),
               float(song.Seconds(chord.beats)), 1.0f, 0.35f);
     }
