@@ -2,6 +2,7 @@
 
 #include "AudioBuffer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -15,7 +16,7 @@ constexpr float kPi = 3.14159265358979f;
 float NoteHz(float note);
 
 // One cycle of a waveform built from harmonic amplitudes, read with linear interpolation.
-// Table lookups keep the inner loops cheap enough for a sanitizer build.
+// Table lookups keep the inner loops cheap: every build renders minutes of music.
 class cWavetable
 {
 public:
@@ -25,7 +26,8 @@ public:
     {
         const double wrapped = phase - std::floor(phase);
         const double position = wrapped * kSize;
-        const size_t index = size_t(position);
+        // A tiny negative phase wraps to exactly 1.0 in double; keep it on the last segment.
+        const size_t index = std::min(size_t(position), kSize - 1);
         const float frac = float(position - double(index));
         return samples[index] + (samples[index + 1] - samples[index]) * frac;
     }
