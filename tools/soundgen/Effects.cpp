@@ -261,7 +261,8 @@ cAudioBuffer Action()
         out.Write(i, dip * horn.At(phase));
         phase += double(tones[tone]) / kSampleRate;
     }
-    audio.Master(0.5f);
+    // The alarm takes over from the music at the music volume: a little louder than the music, not a blast.
+    audio.Master(0.3f);
     return audio;
 }
 } // namespace soundgen
