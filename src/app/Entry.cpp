@@ -3,6 +3,8 @@
 #include "app/Application.h"
 #include "app/Timer.h"
 #include "app/WindowProcedure.h"
+#include "audio/MusicPlayer.h"
+#include "audio/SoundManager.h"
 #include "game/Game.h"
 #include "gfx/Renderer.h"
 #include "input/Input.h"
@@ -62,6 +64,8 @@ bool StartUp()
 
     g_input = new cInput();
     g_timer = new cTimer();
+    g_soundManager = new cSoundManager();
+    g_musicPlayer = new cMusicPlayer(g_soundManager->GetDevice());
 
     CreateSaveFolder();
 
@@ -135,6 +139,10 @@ void ShutDown()
     delete g_game;
     g_game = nullptr;
     g_activeMode = nullptr;
+    delete g_musicPlayer;
+    g_musicPlayer = nullptr;
+    delete g_soundManager;
+    g_soundManager = nullptr;
     delete g_timer;
     g_timer = nullptr;
     delete g_input;
