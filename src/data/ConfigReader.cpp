@@ -28,11 +28,11 @@ bool EndsToken(char c, bool stopAtCr)
 }
 } // namespace
 
-void cConfigReader::Scramble(uint8_t* bytes, size_t count, size_t bodyIndex)
+void cConfigReader::Scramble(uint8_t* bytes, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
     {
-        bytes[i] ^= static_cast<uint8_t>(kKey[(bodyIndex + i) % kKeyLength]);
+        bytes[i] ^= static_cast<uint8_t>(kKey[i % kKeyLength]);
     }
 }
 

@@ -29,8 +29,8 @@ public:
     // The file finally opened, or the last one tried.
     const std::string& OpenedName() const { return openedName; }
 
-    // XORs bytes with the 15-byte key; `bodyIndex` is the index of the first byte within the scrambled body.
-    static void Scramble(uint8_t* bytes, size_t count, size_t bodyIndex = 0);
+    // XORs the bytes of a scrambled body (from its first byte on) with the 15-byte key; it also unscrambles.
+    static void Scramble(uint8_t* bytes, size_t count);
     // Removes every `open`...`close` comment, one removal at a time from the first opening marker.
     static std::string RemoveComments(std::string text, std::string_view open, std::string_view close);
 
