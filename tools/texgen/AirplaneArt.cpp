@@ -53,7 +53,8 @@ void PaintPlaneLight(cOutput& out)
         const cTexRect& r = planeLight::rects[f];
         const double cx = r.x + 32, cy = r.y + 32;
         // Facing -x, the left wing is on the +y side.
-        const double tipX = cx + 12.5 * s, leftY = cy + 28.2 * s, rightY = cy - 28.2 * s, tailX = cx + 30.5 * s;
+        const double tipX = cx + 12.5 * s, leftY = cy + 28.2 * s, rightY = cy - 28.2 * s,
+                     tailX = cx + 30.5 * s;
         Glow(cr, tipX, leftY, 4.5, Rgb(0xFF2A2A, 0.95));
         Glow(cr, tipX, rightY, 4.5, Rgb(0x2AFF5A, 0.95));
         Glow(cr, tailX, cy, 3, Rgb(0xFFFFFF, 0.8));
@@ -74,7 +75,8 @@ void PaintHeadingArrow(cOutput& out, const char* file, const cRgba& top, const c
 {
     cCanvas c(60, 28);
     cairo_t* cr = c.Cr();
-    auto path = [](cairo_t* k) {
+    auto path = [](cairo_t* k)
+    {
         cairo_move_to(k, 2, 11);
         cairo_line_to(k, 41, 11);
         cairo_line_to(k, 39, 3);
@@ -194,7 +196,8 @@ void PaintLandingArrow(cOutput& out)
     for (int cell = 0; cell < 2; ++cell)
     {
         const double x0 = cell * 32;
-        auto path = [x0](cairo_t* k) {
+        auto path = [x0](cairo_t* k)
+        {
             cairo_move_to(k, x0 + 7, 16);
             cairo_line_to(k, x0 + 19, 4);
             cairo_line_to(k, x0 + 26, 4);
@@ -220,7 +223,8 @@ void PaintLandingBubble(cOutput& out)
 {
     cCanvas c(86, 60);
     cairo_t* cr = c.Cr();
-    auto path = [](cairo_t* k) {
+    auto path = [](cairo_t* k)
+    {
         RoundedRect(k, 1.5, 1.5, 83, 34, 8);
         cairo_move_to(k, 10, 34);
         cairo_line_to(k, 6, 58);
@@ -250,13 +254,15 @@ void PaintLandingBubble(cOutput& out)
 void PaintZone(cOutput& out)
 {
     cCanvas c(206, 206);
-    PaintPixels(c, [](double x, double y) {
-        const double u = std::fabs(x - 103) / 103, v = std::fabs(y - 103) / 103;
-        const double d = std::pow(std::pow(u, 8) + std::pow(v, 8), 1.0 / 8);
-        const double a = Smoothstep(1.0, 0.75, d);
-        const cRgba core = Mix(Rgb(0xFFF6C8), Rgb(0xFF9A1F), Smoothstep(0.3, 1.0, d));
-        return WithAlpha(core, a * 0.95);
-    });
+    PaintPixels(c,
+                [](double x, double y)
+                {
+                    const double u = std::fabs(x - 103) / 103, v = std::fabs(y - 103) / 103;
+                    const double d = std::pow(std::pow(u, 8) + std::pow(v, 8), 1.0 / 8);
+                    const double a = Smoothstep(1.0, 0.75, d);
+                    const cRgba core = Mix(Rgb(0xFFF6C8), Rgb(0xFF9A1F), Smoothstep(0.3, 1.0, d));
+                    return WithAlpha(core, a * 0.95);
+                });
     out.Write("zone.tga", c);
 }
 
@@ -280,7 +286,8 @@ void PaintFuel(cOutput& out)
 {
     cCanvas c(32, 20);
     cairo_t* cr = c.Cr();
-    auto can = [](cairo_t* k) {
+    auto can = [](cairo_t* k)
+    {
         cairo_move_to(k, 5, 6);
         cairo_line_to(k, 9, 2);
         cairo_line_to(k, 17, 2);

@@ -24,7 +24,8 @@ void Face(cairo_t* cr, const cTexRect& r, eLook look, const std::string& label, 
     ButtonFace(cr, r.x, r.y, r.w, r.h, look, label, size);
 }
 
-void FacePair(cairo_t* cr, const cTexRect& normal, const cTexRect& hover, const std::string& label, double size = 13)
+void FacePair(cairo_t* cr, const cTexRect& normal, const cTexRect& hover, const std::string& label,
+              double size = 13)
 {
     Face(cr, normal, eLook::Normal, label, size);
     Face(cr, hover, eLook::Hover, label, size);
@@ -99,7 +100,8 @@ void VolumeButton(cairo_t* cr, const cTexRect& r, bool plus, eLook look)
 void CheckBox(cairo_t* cr, const cTexRect& r, eLook look)
 {
     const double x = r.x + 2, y = r.y + 1, s = 20;
-    DropShadow(cr, [&](cairo_t* c) { RoundedRect(c, x, y, s, s, 5); }, 2, 0, 1, 0.4);
+    DropShadow(
+        cr, [&](cairo_t* c) { RoundedRect(c, x, y, s, s, 5); }, 2, 0, 1, 0.4);
     RoundedRect(cr, x, y, s, s, 5);
     const bool hover = look == eLook::Hover;
     FillVertical(cr, y, y + s, hover ? Rgb(0xFFF1D0) : Rgb(0xF4FAFF), hover ? Rgb(0xFFC46B) : Rgb(0xB9D9F2));
@@ -230,8 +232,8 @@ void PaintButtons(cOutput& out)
     const double restartWidth = buttons::restartLeftNormal.w - restartLeft;
     ButtonFace(cr, buttons::restartNormal.x + restartLeft, buttons::restartNormal.y, restartWidth, 29,
                eLook::Normal, "Restart", 13);
-    ButtonFace(cr, buttons::restartHover.x + restartLeft, buttons::restartHover.y, restartWidth, 29, eLook::Hover,
-               "Restart", 13);
+    ButtonFace(cr, buttons::restartHover.x + restartLeft, buttons::restartHover.y, restartWidth, 29,
+               eLook::Hover, "Restart", 13);
 
     FacePair(cr, buttons::newGameNormal, buttons::newGameHover, "New game");
     FacePair(cr, buttons::continueGameNormal, buttons::continueGameHover, "Continue");
@@ -257,7 +259,7 @@ void PaintButtons(cOutput& out)
     out.Write("buttons.tga", c);
 }
 
-// Small coloured pips tell the four levels of difficulty apart at a glance.
+// A coloured light, green to red, tells the four levels of difficulty apart at a glance.
 void DifficultyButton(cairo_t* cr, const cTexRect& r, eLook look, const std::string& label, int level)
 {
     Face(cr, r, look, "");
@@ -267,14 +269,10 @@ void DifficultyButton(cairo_t* cr, const cTexRect& r, eLook look, const std::str
     style.outlineWidth = 2.6;
     Text(cr, label, r.x + r.w / 2 + 8, r.y + r.h / 2 - 1, style);
     const cRgba colours[4] = {palette::kGreen, palette::kGold, palette::kOrange, palette::kRed};
-    for (int i = 0; i <= level; ++i)
-    {
-        cairo_arc(cr, r.x + 10 + (i % 2) * 6, r.y + 7.5 + (i / 2) * 6, 2.6, 0, 2 * M_PI);
-        SetColor(cr, colours[level]);
-        cairo_fill_preserve(cr);
-        Stroke(cr, palette::kInk, 1);
-        cairo_new_path(cr);
-    }
+    cairo_arc(cr, r.x + 12, r.y + r.h / 2 - 1, 4.5, 0, 2 * M_PI);
+    FillVertical(cr, r.y + 5, r.y + r.h - 5, Mix(colours[level], palette::kWhite, 0.4), colours[level]);
+    Stroke(cr, palette::kInk, 1.2);
+    cairo_new_path(cr);
 }
 
 void PaintDifficulty(cOutput& out)

@@ -45,7 +45,8 @@ std::vector<std::uint8_t> cCanvas::ToBgra() const
             const unsigned a = p >> 24;
             std::uint8_t* o = &out[(static_cast<std::size_t>(y) * width + x) * 4];
             // cairo keeps premultiplied colour; TGA wants it straight.
-            auto straight = [a](unsigned c) { return static_cast<std::uint8_t>(a == 0 ? 0 : std::min(255u, (c * 255 + a / 2) / a)); };
+            auto straight = [a](unsigned c)
+            { return static_cast<std::uint8_t>(a == 0 ? 0 : std::min(255u, (c * 255 + a / 2) / a)); };
             o[0] = straight(p & 0xFF);
             o[1] = straight((p >> 8) & 0xFF);
             o[2] = straight((p >> 16) & 0xFF);
@@ -115,7 +116,8 @@ void BoxBlurPass(std::vector<std::uint32_t>& px, int w, int h, int r)
         const int length = horizontal ? w : h;
         for (int line = 0; line < lines; ++line)
         {
-            auto at = [&](int i) -> std::uint32_t {
+            auto at = [&](int i) -> std::uint32_t
+            {
                 i = std::clamp(i, 0, length - 1);
                 return horizontal ? px[static_cast<std::size_t>(line) * w + i]
                                   : px[static_cast<std::size_t>(i) * w + line];
@@ -129,7 +131,8 @@ void BoxBlurPass(std::vector<std::uint32_t>& px, int w, int h, int r)
                 std::uint32_t v = 0;
                 for (int c = 0; c < 4; ++c)
                     v |= (sum[c] / window) << (8 * c);
-                (horizontal ? tmp[static_cast<std::size_t>(line) * w + i] : tmp[static_cast<std::size_t>(i) * w + line]) = v;
+                (horizontal ? tmp[static_cast<std::size_t>(line) * w + i]
+                            : tmp[static_cast<std::size_t>(i) * w + line]) = v;
                 const std::uint32_t out = at(i - r), in = at(i + r + 1);
                 for (int c = 0; c < 4; ++c)
                     sum[c] += ((in >> (8 * c)) & 0xFF) - ((out >> (8 * c)) & 0xFF);
@@ -152,11 +155,13 @@ void Blur(cairo_surface_t* surface, int radius)
     unsigned char* data = cairo_image_surface_get_data(surface);
     std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y)
-        std::copy_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride), w, &px[static_cast<std::size_t>(y) * w]);
+        std::copy_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride), w,
+                    &px[static_cast<std::size_t>(y) * w]);
     for (int i = 0; i < 3; ++i)
         BoxBlurPass(px, w, h, std::max(1, radius / 2));
     for (int y = 0; y < h; ++y)
-        std::copy_n(&px[static_cast<std::size_t>(y) * w], w, reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride));
+        std::copy_n(&px[static_cast<std::size_t>(y) * w], w,
+                    reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride));
     cairo_surface_mark_dirty(surface);
 }
 
@@ -199,8 +204,8 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, const cPanelStyl
     const double b = style.borderWidth;
     if (style.shadow > 0)
         DropShadow(
-            cr, [&](cairo_t* c) { RoundedRect(c, x + b, y + b, w - 2 * b, h - 2 * b, style.radius); }, 5, 0, 3,
-            style.shadow);
+            cr, [&](cairo_t* c) { RoundedRect(c, x + b, y + b, w - 2 * b, h - 2 * b, style.radius); }, 5, 0,
+            3, style.shadow);
     cairo_new_path(cr);
     RoundedRect(cr, x + b / 2, y + b / 2, w - b, h - b, style.radius);
     FillVertical(cr, y, y + h, style.top, style.bottom);
@@ -212,7 +217,8 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, const cPanelStyl
     // Gloss on the upper part.
     cairo_save(cr);
     RoundedRect(cr, x + b * 2, y + b * 2, w - 4 * b, std::min(h * 0.35, 60.0), style.radius - b);
-    FillVertical(cr, y, y + std::min(h * 0.35, 60.0), WithAlpha(palette::kWhite, 0.14), WithAlpha(palette::kWhite, 0.0));
+    FillVertical(cr, y, y + std::min(h * 0.35, 60.0), WithAlpha(palette::kWhite, 0.14),
+                 WithAlpha(palette::kWhite, 0.0));
     cairo_new_path(cr);
     cairo_restore(cr);
 }
@@ -321,7 +327,9 @@ double TextBlock(cairo_t* cr, const std::string& text, double x, double y, doubl
         }
         lines.push_back(line);
     }
-    const double anchor = style.align == eAlign::Centre ? x + w / 2 : style.align == eAlign::Right ? x + w : x;
+    const double anchor = style.align == eAlign::Centre  ? x + w / 2
+                          : style.align == eAlign::Right ? x + w
+                                                         : x;
     for (const std::string& line : lines)
     {
         Text(cr, line, anchor, y, style);
@@ -358,7 +366,8 @@ void ButtonFace(cairo_t* cr, double x, double y, double w, double h, eLook look,
         fill = Rgb(0xE6E9EC);
     }
     const double r = std::min(h / 2, 12.0);
-    DropShadow(cr, [&](cairo_t* c) { RoundedRect(c, x + 1, y + 1, w - 2, h - 2, r); }, 2, 0, 1.5, 0.45);
+    DropShadow(
+        cr, [&](cairo_t* c) { RoundedRect(c, x + 1, y + 1, w - 2, h - 2, r); }, 2, 0, 1.5, 0.45);
     cairo_new_path(cr);
     RoundedRect(cr, x + 1, y + 1, w - 2, h - 3, r);
     FillVertical(cr, y + 1, y + h - 2, top, bottom);
@@ -418,45 +427,48 @@ void Airliner(cairo_t* cr, double cx, double cy, double length, const cRgba& bod
     cairo_scale(cr, s, s);
     const cRgba outline = Rgb(0x1A2A3A, 0.85);
     const cRgba shade = Mix(body, Rgb(0x60748A), 0.45);
-    auto mirror = [&](auto&& shape) {
+    auto mirror = [&](auto&& shape)
+    {
         shape(1.0);
         shape(-1.0);
     };
     // Wings, swept back toward +x.
-    mirror([&](double side) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, -8, 2.5 * side);
-        cairo_line_to(cr, 10, 28 * side);
-        cairo_line_to(cr, 15, 28.5 * side);
-        cairo_line_to(cr, 8, 2.5 * side);
-        cairo_close_path(cr);
-        FillVertical(cr, -28, 28, body, shade);
-        Stroke(cr, outline, 0.9);
-        // Engine pod under the wing.
-        cairo_new_path(cr);
-        RoundedRect(cr, -6.5, 11.5 * side - 2.1, 10, 4.2, 2);
-        SetColor(cr, Mix(shade, Rgb(0x2A3440), 0.5));
-        cairo_fill_preserve(cr);
-        Stroke(cr, outline, 0.8);
-        cairo_new_path(cr);
-        // Wing tip in the accent colour.
-        cairo_move_to(cr, 9.3, 27 * side);
-        cairo_line_to(cr, 10, 28 * side);
-        cairo_line_to(cr, 15, 28.5 * side);
-        cairo_line_to(cr, 14.3, 27 * side);
-        cairo_close_path(cr);
-        SetColor(cr, accent);
-        cairo_fill(cr);
-        // Tail plane.
-        cairo_new_path(cr);
-        cairo_move_to(cr, 19, 2 * side);
-        cairo_line_to(cr, 26, 11.5 * side);
-        cairo_line_to(cr, 29.5, 11.5 * side);
-        cairo_line_to(cr, 27.5, 2 * side);
-        cairo_close_path(cr);
-        FillVertical(cr, -12, 12, Mix(accent, palette::kWhite, 0.25), accent);
-        Stroke(cr, outline, 0.8);
-    });
+    mirror(
+        [&](double side)
+        {
+            cairo_new_path(cr);
+            cairo_move_to(cr, -8, 2.5 * side);
+            cairo_line_to(cr, 10, 28 * side);
+            cairo_line_to(cr, 15, 28.5 * side);
+            cairo_line_to(cr, 8, 2.5 * side);
+            cairo_close_path(cr);
+            FillVertical(cr, -28, 28, body, shade);
+            Stroke(cr, outline, 0.9);
+            // Engine pod under the wing.
+            cairo_new_path(cr);
+            RoundedRect(cr, -6.5, 11.5 * side - 2.1, 10, 4.2, 2);
+            SetColor(cr, Mix(shade, Rgb(0x2A3440), 0.5));
+            cairo_fill_preserve(cr);
+            Stroke(cr, outline, 0.8);
+            cairo_new_path(cr);
+            // Wing tip in the accent colour.
+            cairo_move_to(cr, 9.3, 27 * side);
+            cairo_line_to(cr, 10, 28 * side);
+            cairo_line_to(cr, 15, 28.5 * side);
+            cairo_line_to(cr, 14.3, 27 * side);
+            cairo_close_path(cr);
+            SetColor(cr, accent);
+            cairo_fill(cr);
+            // Tail plane.
+            cairo_new_path(cr);
+            cairo_move_to(cr, 19, 2 * side);
+            cairo_line_to(cr, 26, 11.5 * side);
+            cairo_line_to(cr, 29.5, 11.5 * side);
+            cairo_line_to(cr, 27.5, 2 * side);
+            cairo_close_path(cr);
+            FillVertical(cr, -12, 12, Mix(accent, palette::kWhite, 0.25), accent);
+            Stroke(cr, outline, 0.8);
+        });
     // Fuselage.
     cairo_new_path(cr);
     cairo_move_to(cr, -30, 0);
@@ -508,9 +520,10 @@ void PaintPixels(cCanvas& canvas, const std::function<cRgba(double x, double y)>
         {
             const cRgba c = colour(x + 0.5, y + 0.5);
             const double a = std::clamp(c.a, 0.0, 1.0);
-            auto channel = [a](double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * a * 255 + 0.5); };
-            row[x] = (static_cast<std::uint32_t>(a * 255 + 0.5) << 24) | (channel(c.r) << 16) | (channel(c.g) << 8) |
-                     channel(c.b);
+            auto channel = [a](double v)
+            { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * a * 255 + 0.5); };
+            row[x] = (static_cast<std::uint32_t>(a * 255 + 0.5) << 24) | (channel(c.r) << 16) |
+                     (channel(c.g) << 8) | channel(c.b);
         }
     }
     cairo_surface_mark_dirty(s);

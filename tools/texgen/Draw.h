@@ -1,10 +1,9 @@
 #pragma once
 
-// A small drawing kit over cairo: the palette, panels, buttons, text with outlines and soft shadows that every
-// atlas painter shares, so the whole game keeps one look.
+// A small drawing kit over cairo: the palette, panels, buttons, text with outlines and soft shadows that
+// every atlas painter shares, so the whole game keeps one look.
 
 #include <cairo.h>
-
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,12 +27,12 @@ cRgba WithAlpha(const cRgba& c, double a);
 namespace palette
 {
 inline constexpr cRgba kWhite = Rgb(0xFFFFFF);
-inline constexpr cRgba kInk = Rgb(0x06203F);      // outlines and dark text
-inline constexpr cRgba kNavy = Rgb(0x123E6E);     // panel bottom
-inline constexpr cRgba kBlue = Rgb(0x2673C2);     // panel top
-inline constexpr cRgba kSky = Rgb(0x56B4F0);      // highlights on blue
-inline constexpr cRgba kSkyPale = Rgb(0xD9F0FF);  // light boxes
-inline constexpr cRgba kOrange = Rgb(0xF58A1F);   // warm accent
+inline constexpr cRgba kInk = Rgb(0x06203F);     // outlines and dark text
+inline constexpr cRgba kNavy = Rgb(0x123E6E);    // panel bottom
+inline constexpr cRgba kBlue = Rgb(0x2673C2);    // panel top
+inline constexpr cRgba kSky = Rgb(0x56B4F0);     // highlights on blue
+inline constexpr cRgba kSkyPale = Rgb(0xD9F0FF); // light boxes
+inline constexpr cRgba kOrange = Rgb(0xF58A1F);  // warm accent
 inline constexpr cRgba kOrangeLight = Rgb(0xFFC857);
 inline constexpr cRgba kGreen = Rgb(0x3DBE4A);
 inline constexpr cRgba kRed = Rgb(0xE53935);

@@ -60,7 +60,8 @@ void Divider(cairo_t* cr, double x)
 
 void PaintPanel(cairo_t* cr)
 {
-    DropShadow(cr, [](cairo_t* c) { PanelPath(c, 0); }, 6, 0, 4, 0.55);
+    DropShadow(
+        cr, [](cairo_t* c) { PanelPath(c, 0); }, 6, 0, 4, 0.55);
     PanelPath(cr, 1);
     FillVertical(cr, 0, 112, Rgb(0x2A6DB0), Rgb(0x0B2A50));
     Stroke(cr, palette::kInk, 2.2);
@@ -121,15 +122,16 @@ void PaintPanel(cairo_t* cr)
     windLabel.fill = Rgb(0xA9DBFF);
     windLabel.outlineWidth = 2;
     Text(cr, "WIND", kDialX, kDialY - 9, windLabel);
-    Inset(cr, hud::windCounter.x - 3, hud::windCounter.y - 3, hud::windCounter.w + 6, hud::windCounter.h + 6, 5,
-          0.7);
+    Inset(cr, hud::windCounter.x - 3, hud::windCounter.y - 3, hud::windCounter.w + 6, hud::windCounter.h + 6,
+          5, 0.7);
 }
 
 void SpeedButton(cairo_t* cr, const cTexRect& r, bool faster, bool hover)
 {
     const double cx = r.x + r.w / 2, cy = r.y + r.h / 2;
     cairo_arc(cr, cx, cy, 7, 0, 2 * M_PI);
-    FillVertical(cr, r.y, r.y + r.h, hover ? Rgb(0xFFD36B) : Rgb(0x6CC4FF), hover ? Rgb(0xF07C12) : Rgb(0x1E63B4));
+    FillVertical(cr, r.y, r.y + r.h, hover ? Rgb(0xFFD36B) : Rgb(0x6CC4FF),
+                 hover ? Rgb(0xF07C12) : Rgb(0x1E63B4));
     Stroke(cr, hover ? Rgb(0x5A2A00) : palette::kInk, 1.2);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 3.5, cy);
@@ -150,7 +152,8 @@ void WindArrow(cairo_t* cr)
 {
     const cTexRect& r = hud::windArrow;
     const double cx = r.x + r.w / 2, cy = r.y + r.h / 2;
-    auto path = [&](cairo_t* c) {
+    auto path = [&](cairo_t* c)
+    {
         cairo_move_to(c, cx + 31, cy);
         cairo_line_to(c, cx + 19, cy - 7.5);
         cairo_line_to(c, cx + 22, cy);

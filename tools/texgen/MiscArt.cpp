@@ -37,7 +37,8 @@ void PaintCursor(cOutput& out)
     cCanvas c(32, 32);
     cairo_t* cr = c.Cr();
     const double hx = cursor::hotX + 0.5, hy = cursor::hotY + 0.6;
-    auto path = [&](cairo_t* k) {
+    auto path = [&](cairo_t* k)
+    {
         cairo_move_to(k, hx, hy);
         cairo_line_to(k, hx, hy + 22);
         cairo_line_to(k, hx + 5.5, hy + 17);

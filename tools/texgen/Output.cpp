@@ -29,8 +29,8 @@ void cOutput::Write(const char* file, const cCanvas& canvas)
     const cTextureSpec& spec = Spec(file);
     if (canvas.Width() != spec.width || canvas.Height() != spec.height)
     {
-        std::fprintf(stderr, "texgen: %s painted %dx%d, table says %dx%d\n", file, canvas.Width(), canvas.Height(),
-                     spec.width, spec.height);
+        std::fprintf(stderr, "texgen: %s painted %dx%d, table says %dx%d\n", file, canvas.Width(),
+                     canvas.Height(), spec.width, spec.height);
         failed = true;
         return;
     }

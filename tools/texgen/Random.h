@@ -21,7 +21,10 @@ public:
     // Uniform in [0, 1).
     double Unit() { return (Next() >> 8) * (1.0 / 16777216.0); }
     double Range(double low, double high) { return low + (high - low) * Unit(); }
-    int Int(int low, int highExclusive) { return low + static_cast<int>(Next() % static_cast<std::uint32_t>(highExclusive - low)); }
+    int Int(int low, int highExclusive)
+    {
+        return low + static_cast<int>(Next() % static_cast<std::uint32_t>(highExclusive - low));
+    }
 
 private:
     std::uint32_t state;

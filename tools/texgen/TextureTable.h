@@ -29,7 +29,8 @@ template <std::size_t... N> constexpr auto Join(const std::array<cTexRect, N>&..
 {
     std::array<cTexRect, (N + ...)> out{};
     std::size_t at = 0;
-    ((at = static_cast<std::size_t>(std::copy(parts.begin(), parts.end(), out.begin() + at) - out.begin())), ...);
+    ((at = static_cast<std::size_t>(std::copy(parts.begin(), parts.end(), out.begin() + at) - out.begin())),
+     ...);
     return out;
 }
 
@@ -82,10 +83,10 @@ inline constexpr auto rects =
 
 namespace clouds
 {
-inline constexpr auto rects = Grid<10>({"clouds.type0", "clouds.type1", "clouds.type2", "clouds.type3",
-                                        "clouds.type4", "clouds.type5", "clouds.type6", "clouds.type7",
-                                        "clouds.type8", "clouds.type9"},
-                                       4, 256, 256);
+inline constexpr auto rects =
+    Grid<10>({"clouds.type0", "clouds.type1", "clouds.type2", "clouds.type3", "clouds.type4", "clouds.type5",
+              "clouds.type6", "clouds.type7", "clouds.type8", "clouds.type9"},
+             4, 256, 256);
 } // namespace clouds
 
 namespace numberBck
@@ -199,11 +200,11 @@ inline constexpr cTexRect fasterNormal{"hud.fasterNormal", 1003, 39, 15, 15};
 inline constexpr cTexRect fasterHover{"hud.fasterHover", 1003, 106, 15, 15};
 inline constexpr cTexRect windArrow{"hud.windArrow", 900, 20, 64, 64};
 inline constexpr auto rects = List(panel, slowerButtonSlot, fasterButtonSlot, timeScaleCounter, landedCounter,
-                                   errorCounter, scoreCounter, windCounter, windDial, slowerNormal, slowerHover,
-                                   fasterNormal, fasterHover, windArrow);
+                                   errorCounter, scoreCounter, windCounter, windDial, slowerNormal,
+                                   slowerHover, fasterNormal, fasterHover, windArrow);
 // The lower outline of the panel that airplanes bounce off, in panel pixels (the panel sits at x = 501).
-inline constexpr float outline[8][2] = {{6, 0},     {6, 38},    {747, 38},  {753, 75},
-                                        {768, 98},  {801, 112}, {837, 106}, {865, 106}};
+inline constexpr float outline[8][2] = {{6, 0},    {6, 38},    {747, 38},  {753, 75},
+                                        {768, 98}, {801, 112}, {837, 106}, {865, 106}};
 } // namespace hud
 
 // ---------------------------------------------------------------- buttons atlas
@@ -303,11 +304,11 @@ inline constexpr auto rects = Join(
          okWideNormal, okWideHover, tutorialOkNormal, tutorialOkHover, resumeNormal, resumeHover, menuNormal,
          menuHover, restartNormal, restartHover, restartLeftNormal, restartLeftHover, restartRightNormal,
          restartRightHover, continueNormal, continueHover, newGameNormal, newGameHover, optionsNormal,
-         optionsHover, hallOfFameNormal, hallOfFameHover, profilesNormal, profilesHover, exitNormal, exitHover,
-         continueGameNormal, continueGameHover, previousPageNormal, previousPageHover, nextPageNormal,
-         nextPageHover, volumeDownNormal, volumeDownHover, volumeUpNormal, volumeUpHover, checkNormal,
-         checkHover, checkSelected, backNormal, backHover, levelSelected, newLevelMark, hallOfFamePlate,
-         lockedLabel, noErrorMarker));
+         optionsHover, hallOfFameNormal, hallOfFameHover, profilesNormal, profilesHover, exitNormal,
+         exitHover, continueGameNormal, continueGameHover, previousPageNormal, previousPageHover,
+         nextPageNormal, nextPageHover, volumeDownNormal, volumeDownHover, volumeUpNormal, volumeUpHover,
+         checkNormal, checkHover, checkSelected, backNormal, backHover, levelSelected, newLevelMark,
+         hallOfFamePlate, lockedLabel, noErrorMarker));
 } // namespace buttons
 
 // ---------------------------------------------------------------- tutorial bubbles
@@ -358,16 +359,23 @@ inline constexpr cTexRect perfectMark{"map.perfectMark", 1755, 51, 175, 121};
 inline constexpr int levelCount = 16;
 // Button position of each level on the map screen (level 15, the final airport, has no thumbnail).
 inline constexpr float buttonPosition[levelCount][2] = {
-    {885, 554}, {1085, 643}, {792, 426}, {1181, 440}, {40, 645}, {423, 495}, {514, 238}, {397, 367},
-    {244, 229}, {332, 66},   {14, 245},  {139, 482},  {496, 645}, {639, 5},  {1055, 201}, {592, 369}};
+    {885, 554}, {1085, 643}, {792, 426}, {1181, 440}, {40, 645},  {423, 495}, {514, 238},  {397, 367},
+    {244, 229}, {332, 66},   {14, 245},  {139, 482},  {496, 645}, {639, 5},   {1055, 201}, {592, 369}};
 inline constexpr std::array<cTexRect, 15> thumbnails = {{
-    {"map.thumbnail00", 530, 778, 175, 121},  {"map.thumbnail01", 4, 778, 175, 121},
-    {"map.thumbnail02", 355, 778, 175, 121},  {"map.thumbnail03", 180, 778, 175, 121},
-    {"map.thumbnail04", 880, 778, 175, 121},  {"map.thumbnail05", 1405, 778, 175, 121},
-    {"map.thumbnail06", 1580, 294, 175, 121}, {"map.thumbnail07", 1580, 536, 175, 121},
-    {"map.thumbnail08", 1755, 778, 175, 121}, {"map.thumbnail09", 1230, 778, 175, 121},
-    {"map.thumbnail10", 1580, 778, 175, 121}, {"map.thumbnail11", 1755, 536, 175, 121},
-    {"map.thumbnail12", 1055, 778, 175, 121}, {"map.thumbnail13", 1755, 294, 175, 121},
+    {"map.thumbnail00", 530, 778, 175, 121},
+    {"map.thumbnail01", 4, 778, 175, 121},
+    {"map.thumbnail02", 355, 778, 175, 121},
+    {"map.thumbnail03", 180, 778, 175, 121},
+    {"map.thumbnail04", 880, 778, 175, 121},
+    {"map.thumbnail05", 1405, 778, 175, 121},
+    {"map.thumbnail06", 1580, 294, 175, 121},
+    {"map.thumbnail07", 1580, 536, 175, 121},
+    {"map.thumbnail08", 1755, 778, 175, 121},
+    {"map.thumbnail09", 1230, 778, 175, 121},
+    {"map.thumbnail10", 1580, 778, 175, 121},
+    {"map.thumbnail11", 1755, 536, 175, 121},
+    {"map.thumbnail12", 1055, 778, 175, 121},
+    {"map.thumbnail13", 1755, 294, 175, 121},
     {"map.thumbnail14", 705, 778, 175, 121},
 }};
 // The locked picture of each level lies 121 pixels below its thumbnail.
@@ -422,7 +430,8 @@ inline constexpr cTexRect effectsValue{"options.effectsValue", 85, 168, 82, 20};
 inline constexpr cTexRect fullScreenToggle{"options.fullScreenToggle", 109, 221, 24, 22};
 inline constexpr cTexRect metricEntry{"options.metricEntry", 37, 282, 24, 22};
 inline constexpr cTexRect imperialEntry{"options.imperialEntry", 184, 282, 24, 22};
-inline constexpr auto rects = List(screen, musicValue, effectsValue, fullScreenToggle, metricEntry, imperialEntry);
+inline constexpr auto rects =
+    List(screen, musicValue, effectsValue, fullScreenToggle, metricEntry, imperialEntry);
 } // namespace options
 
 namespace hallOfFame
@@ -485,7 +494,8 @@ namespace scoreSummary
 {
 inline constexpr cTexRect screen{"score_summary.screen", 0, 0, 305, 440};
 inline constexpr cTexRect levelPlate{"score_summary.levelPlate", 72, 50, 165, 30};
-// Six result lines of eight 16-pixel cells from (92, 108), 50 pixels apart; the no-error marker beside line 1.
+// Six result lines of eight 16-pixel cells from (92, 108), 50 pixels apart; the no-error marker beside
+// line 1.
 inline constexpr cTexRect lines{"score_summary.lines", 92, 108, 128, 263};
 inline constexpr cTexRect noErrorMarker{"score_summary.noErrorMarker", 234, 151, 33, 26};
 inline constexpr auto rects = List(screen, levelPlate, lines, noErrorMarker);
