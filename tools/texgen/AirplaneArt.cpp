@@ -86,14 +86,19 @@ void PaintHeadingArrow(cOutput& out, const char* file, const cRgba& top, const c
         cairo_line_to(k, 2, 17);
         cairo_close_path(k);
     };
-    DropShadow(cr, path, 1.5, 0, 0, 0.45);
     cairo_push_group(cr);
+    DropShadow(cr, path, 1.5, 0, 0, 0.45);
     path(cr);
     FillVertical(cr, 3, 25, top, bottom);
     Stroke(cr, palette::kInk, 1.4);
     cairo_new_path(cr);
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, alpha);
+    // At high speed the stretched arrow reaches behind the airplane: its tail fades out there.
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 30, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.15 * alpha);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, alpha);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
     out.Write(file, c);
 }
 

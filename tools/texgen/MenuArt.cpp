@@ -245,7 +245,7 @@ void Card(cairo_t* cr, const cTexRect& r, int level, bool locked)
         cairo_set_operator(sc, CAIRO_OPERATOR_OVER);
         cairo_set_source_rgba(sc, 0.1, 0.12, 0.16, 0.45);
         cairo_paint(sc);
-        Padlock(sc, w / 2, h / 2 - 2);
+        Padlock(sc, w / 2, h / 2 + 10);
     }
     DropShadow(
         cr, [&](cairo_t* k) { RoundedRect(k, x, y, w, h, 10); }, 2, 0, 1.5, 0.5);
