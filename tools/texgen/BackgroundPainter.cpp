@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace texgen
 {
@@ -290,7 +291,8 @@ private:
             cairo_curve_to(cr, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
             Stroke(cr, Rgb(0x6E6A5E), 11);
             Stroke(cr, Rgb(0x8C8A84), 8);
-            cairo_set_dash(cr, (const double[]){7, 7}, 2, 0);
+            const double roadDash[] = {7, 7};
+            cairo_set_dash(cr, roadDash, 2, 0);
             Stroke(cr, Rgb(0xF2EFD8, 0.85), 1);
             cairo_set_dash(cr, nullptr, 0, 0);
             cairo_new_path(cr);
@@ -363,7 +365,8 @@ private:
         RoundedRect(cr, -r.length / 2 - 40, -r.width / 2 - 50, r.length + 80, r.width + 190, 30);
         SetColor(cr, Rgb(0x8CC466));
         cairo_fill_preserve(cr);
-        cairo_set_dash(cr, (const double[]){4, 3}, 2, 0);
+        const double fenceDash[] = {4, 3};
+        cairo_set_dash(cr, fenceDash, 2, 0);
         Stroke(cr, Rgb(0xE8EEF0, 0.7), 1.2);
         cairo_set_dash(cr, nullptr, 0, 0);
         cairo_new_path(cr);
@@ -516,7 +519,8 @@ private:
         cairo_close_path(cr);
         SetColor(cr, Rgb(0x9CFF5A, 0.16));
         cairo_fill_preserve(cr);
-        cairo_set_dash(cr, (const double[]){6, 4}, 2, 0);
+        const double zoneDash[] = {6, 4};
+        cairo_set_dash(cr, zoneDash, 2, 0);
         Stroke(cr, Rgb(0xC8FF7A, 0.75), 1.5);
         cairo_set_dash(cr, nullptr, 0, 0);
         cairo_new_path(cr);

@@ -502,11 +502,6 @@ void Airliner(cairo_t* cr, double cx, double cy, double length, const cRgba& bod
     cairo_restore(cr);
 }
 
-} // namespace texgen
-
-namespace texgen
-{
-
 void PaintPixels(cCanvas& canvas, const std::function<cRgba(double x, double y)>& colour)
 {
     cairo_surface_t* s = canvas.Surface();

@@ -142,11 +142,6 @@ void StarBadge(cairo_t* cr, double cx, double cy, double radius);
 // Top-down airliner pointing to -x, nose at (cx - length / 2, cy).
 void Airliner(cairo_t* cr, double cx, double cy, double length, const cRgba& body, const cRgba& accent);
 
-} // namespace texgen
-
-namespace texgen
-{
-
 // Sets every pixel from a function of its centre (straight alpha in, premultiplied stored).
 void PaintPixels(cCanvas& canvas, const std::function<cRgba(double x, double y)>& colour);
 // Paints a copy of another canvas blurred and darkened, as a shadow or halo of its shape.

@@ -101,7 +101,8 @@ void PaintMapScreen(cairo_t* cr)
     // Flight routes between neighbouring airports.
     const int routes[][2] = {{5, 8}, {8, 4}, {5, 7},  {7, 6},  {6, 9},  {9, 13}, {13, 14}, {14, 3}, {3, 1},
                              {1, 0}, {0, 2}, {2, 15}, {15, 7}, {11, 5}, {11, 4}, {10, 8},  {12, 5}, {12, 0}};
-    cairo_set_dash(cr, (const double[]){6, 6}, 2, 0);
+    const double routeDash[] = {6, 6};
+    cairo_set_dash(cr, routeDash, 2, 0);
     for (const auto& r : routes)
     {
         const cPoint2 a = CardCentre(r[0]), b = CardCentre(r[1]);
@@ -117,7 +118,8 @@ void PaintMapScreen(cairo_t* cr)
     cairo_arc(cr, f.x, f.y, 40, 0, 2 * M_PI);
     SetColor(cr, Rgb(0x0A2548, 0.35));
     cairo_fill_preserve(cr);
-    cairo_set_dash(cr, (const double[]){5, 4}, 2, 0);
+    const double ringDash[] = {5, 4};
+    cairo_set_dash(cr, ringDash, 2, 0);
     Stroke(cr, palette::kGold, 2.5);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_new_path(cr);

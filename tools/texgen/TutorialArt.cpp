@@ -4,6 +4,7 @@
 #include "Generators.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace texgen
