@@ -5,6 +5,8 @@
 #include "app/WindowProcedure.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundManager.h"
+#include "data/Localization.h"
+#include "data/ProfileStore.h"
 #include "game/Game.h"
 #include "gfx/Renderer.h"
 #include "input/Input.h"
@@ -36,6 +38,7 @@ void CreateSaveFolder()
         plat::ShowErrorMessage(
             "Unable to create save directory in My Documents!\nYour progress will not be saved!");
     }
+    g_profileStore.SetSaveFolder(g_saveFolder);
 }
 
 // Release, reset, restore, in this order; a failed reset has already posted the quit.
@@ -66,6 +69,8 @@ bool StartUp()
     g_timer = new cTimer();
     g_soundManager = new cSoundManager();
     g_musicPlayer = new cMusicPlayer(g_soundManager->GetDevice());
+    g_localization = new cLocalization();
+    g_localization->Load("data\\language.lang");
 
     CreateSaveFolder();
 
@@ -139,6 +144,8 @@ void ShutDown()
     delete g_game;
     g_game = nullptr;
     g_activeMode = nullptr;
+    delete g_localization;
+    g_localization = nullptr;
     delete g_musicPlayer;
     g_musicPlayer = nullptr;
     delete g_soundManager;

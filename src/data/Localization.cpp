@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+cLocalization* g_localization = nullptr;
+
 void cLocalization::Load(const std::string& fileName)
 {
     std::vector<uint8_t> bytes;

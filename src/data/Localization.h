@@ -32,3 +32,6 @@ private:
     // A deque never moves its elements when it grows, so returned texts keep their address.
     std::deque<Entry> entries;
 };
+
+// The game's text table, created at start-up.
+extern cLocalization* g_localization;

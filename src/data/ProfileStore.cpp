@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+cProfileStore g_profileStore;
+
 namespace
 {
 constexpr const char* kSaveFileName = "gamedata.dat";

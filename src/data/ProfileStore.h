@@ -91,3 +91,6 @@ private:
     // Deleting a profile leaves index 0 with no profile current, so the index alone cannot say.
     bool hasCurrent = false;
 };
+
+// The one store of the process; it exists, with defaults, before start-up.
+extern cProfileStore g_profileStore;
