@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libvorbis-dev libogg-dev libstb-dev
-  libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2
+  libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 fonts-bebas-neue
   libcairo2-dev libgtest-dev libbenchmark-dev
   xvfb xauth
 )

@@ -3,6 +3,10 @@
 #include "app/Application.h"
 #include "app/Timer.h"
 #include "app/WindowProcedure.h"
+#include "audio/MusicPlayer.h"
+#include "audio/SoundManager.h"
+#include "data/Localization.h"
+#include "data/ProfileStore.h"
 #include "game/Game.h"
 #include "gfx/Renderer.h"
 #include "input/Input.h"
@@ -34,6 +38,7 @@ void CreateSaveFolder()
         plat::ShowErrorMessage(
             "Unable to create save directory in My Documents!\nYour progress will not be saved!");
     }
+    g_profileStore.SetSaveFolder(g_saveFolder);
 }
 
 // Release, reset, restore, in this order; a failed reset has already posted the quit.
@@ -62,6 +67,10 @@ bool StartUp()
 
     g_input = new cInput();
     g_timer = new cTimer();
+    g_soundManager = new cSoundManager();
+    g_musicPlayer = new cMusicPlayer(g_soundManager->GetDevice());
+    g_localization = new cLocalization();
+    g_localization->Load("data\\language.lang");
 
     CreateSaveFolder();
 
@@ -135,6 +144,12 @@ void ShutDown()
     delete g_game;
     g_game = nullptr;
     g_activeMode = nullptr;
+    delete g_localization;
+    g_localization = nullptr;
+    delete g_musicPlayer;
+    g_musicPlayer = nullptr;
+    delete g_soundManager;
+    g_soundManager = nullptr;
     delete g_timer;
     g_timer = nullptr;
     delete g_input;

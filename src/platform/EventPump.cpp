@@ -16,17 +16,8 @@ void Post(uint32_t message, uint32_t wParam)
 
 void OnFocus(bool focused)
 {
-    sEventState& state = EventState();
-    state.focused = focused;
-    // The screen saver stays off while the game has focus, and always when the display is required.
-    if (focused || state.displayRequired)
-    {
-        SDL_DisableScreenSaver();
-    }
-    else
-    {
-        SDL_EnableScreenSaver();
-    }
+    EventState().focused = focused;
+    ApplyScreenSaver();
     Post(focused ? kMsgSetFocus : kMsgKillFocus, 0);
 }
 
@@ -170,6 +161,20 @@ sEventState& EventState()
 {
     static sEventState state;
     return state;
+}
+
+void ApplyScreenSaver()
+{
+    // The screen saver stays off while the game has focus, and always when the display is required.
+    const sEventState& state = EventState();
+    if (state.focused || state.displayRequired)
+    {
+        SDL_DisableScreenSaver();
+    }
+    else
+    {
+        SDL_EnableScreenSaver();
+    }
 }
 
 bool InitVideo()

@@ -25,6 +25,9 @@ struct sEventState
 
 sEventState& EventState();
 
+// Turns the screen saver off or on as focus and the display requirement say.
+void ApplyScreenSaver();
+
 // Brings the video system up once; false (with a diagnostic) when no window system is available.
 bool InitVideo();
 } // namespace plat

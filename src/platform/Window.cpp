@@ -143,16 +143,8 @@ void OverrideDesktopSizeForTesting(sSize size)
 
 void SetDisplayRequired(bool required)
 {
-    sEventState& state = EventState();
-    state.displayRequired = required;
-    if (required || state.focused)
-    {
-        SDL_DisableScreenSaver();
-    }
-    else
-    {
-        SDL_EnableScreenSaver();
-    }
+    EventState().displayRequired = required;
+    ApplyScreenSaver();
 }
 
 void ShowSystemCursor(bool show)

@@ -1,0 +1,104 @@
+// Music decode and switch cost, and the mixer's cost per output period with every effect slot and music
+// playing.
+#include "../tests/audio/ToneTrack.h"
+#include "audio/MusicPlayer.h"
+#include "platform/SoundDevice.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <unistd.h>
+#include <vorbis/vorbisfile.h>
+
+namespace
+{
+// A one-minute track with noise over its tones, so the decoder does about the work of real music; written
+// once per run and removed at exit.
+class cBenchTrack
+{
+public:
+    cBenchTrack()
+        : path((std::filesystem::temp_directory_path() /
+                ("aerovinta_bench_" + std::to_string(getpid()) + ".ogg"))
+                   .string())
+    {
+        WriteToneTrack(path, 60.0, 440.0, 0.2);
+    }
+    ~cBenchTrack() { std::filesystem::remove(path); }
+
+    const std::string path;
+};
+
+const std::string& TestTrack()
+{
+    static const cBenchTrack track;
+    return track.path;
+}
+
+void DecodeOneBlock(benchmark::State& state)
+{
+    OggVorbis_File file;
+    if (ov_fopen(TestTrack().c_str(), &file) != 0)
+    {
+        state.SkipWithError("cannot open the test track");
+        return;
+    }
+    std::vector<char> block(cMusicPlayer::kBlockSize);
+    for (auto _ : state)
+    {
+        size_t filled = 0;
+        while (filled < block.size())
+        {
+            int bitstream = 0;
+            const long got = ov_read(&file, block.data() + filled, static_cast<int>(block.size() - filled), 0,
+                                     2, 1, &bitstream);
+            if (got <= 0)
+            {
+                ov_time_seek(&file, 0.0);
+                continue;
+            }
+            filled += static_cast<size_t>(got);
+        }
+        benchmark::DoNotOptimize(block.data());
+    }
+    ov_clear(&file);
+}
+BENCHMARK(DecodeOneBlock)->Unit(benchmark::kMillisecond);
+
+void SwitchNow(benchmark::State& state)
+{
+    plat::cSoundDevice device;
+    cMusicPlayer player(&device);
+    for (auto _ : state)
+    {
+        player.PlayMusic(TestTrack().c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+    }
+}
+BENCHMARK(SwitchNow)->Unit(benchmark::kMillisecond);
+
+// One output period of 1,024 frames (23 ms of sound) with 32 effects in mixed formats and the music stream.
+void MixPeriod(benchmark::State& state)
+{
+    plat::cSoundDevice device;
+    cMusicPlayer player(&device);
+    player.PlayMusic(TestTrack().c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+    std::vector<std::unique_ptr<plat::cSoundBuffer>> effects;
+    for (int i = 0; i < 32; ++i)
+    {
+        const uint16_t channels = static_cast<uint16_t>(1 + i % 2);
+        const uint16_t bits = i % 4 < 2 ? 16 : 8;
+        const uint32_t rate = i % 3 == 0 ? 22050 : 44100;
+        const auto align = static_cast<uint16_t>(channels * bits / 8);
+        effects.push_back(device.CreateBuffer(
+            {plat::kSoundFormatPcm, channels, rate, rate * align, align, bits}, rate * align));
+        effects.back()->SetVolume(-600);
+        effects.back()->Play(true);
+    }
+    std::vector<int16_t> output(2 * 1024);
+    for (auto _ : state)
+    {
+        device.Mix(output.data(), 1024);
+        benchmark::DoNotOptimize(output.data());
+    }
+}
+BENCHMARK(MixPeriod)->Unit(benchmark::kMicrosecond);
+} // namespace

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/Event.h"
+#include "platform/SoundBuffer.h"
+#include "platform/SoundDevice.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct OggVorbis_File;
+
+// Streams one looping Ogg Vorbis track at a time through a 4 MiB looping buffer whose two halves a background
+// thread refills as playback leaves them.
+class cMusicPlayer
+{
+public:
+    static constexpr uint32_t kHalfSize = 2097152;
+    static constexpr uint32_t kBufferSize = 2 * kHalfSize;
+    static constexpr uint32_t kBlockSize = kHalfSize;
+
+    enum eMode
+    {
+        MODE_QUEUE = 0,       // the track follows when the current one ends
+        MODE_SWITCH_SOON = 1, // the music thread switches on its next pass
+        MODE_SWITCH_NOW = 2,  // the switch is done before PlayMusic returns
+    };
+
+    // Streams on the device, which must outlive the player; with none the player does nothing.
+    explicit cMusicPlayer(plat::cSoundDevice* device);
+    ~cMusicPlayer();
+    cMusicPlayer(const cMusicPlayer&) = delete;
+    cMusicPlayer& operator=(const cMusicPlayer&) = delete;
+
+    // A null fileName keeps the queued track. The first request always switches now.
+    void PlayMusic(const char* fileName, int mode);
+    void SetMusicVolume(float volume);
+    void SetVolumeFactor(float factor);
+    float GetMusicVolume() const { return volume; }
+
+    // The looping stream buffer; null when it could not be created.
+    plat::cSoundBuffer* GetStreamBuffer() const { return streamBuffer.get(); }
+
+private:
+    // The compressed track in memory, as the decoder reads it.
+    struct MemorySource
+    {
+        const uint8_t* data = nullptr;
+        uint32_t size = 0;
+        uint32_t position = 0;
+    };
+
+    static size_t ReadSource(void* destination, size_t size, size_t count, void* source);
+    static int SeekSource(void* source, int64_t offset, int whence);
+    static int CloseSource(void* source);
+    static long TellSource(void* source);
+
+    // The steps below run with `busy` held.
+    bool OpenTrack(bool restart);
+    void LoadTrack(FILE* file, uint32_t size);
+    void DecodeBlock();
+    void RefillHalf(int half);
+
+    void SwitchNow();
+    void RefillAfterNotification(int half);
+    void ThreadMain();
+
+    std::unique_ptr<plat::cSoundBuffer> streamBuffer;
+    std::vector<uint8_t> pcmBlock;
+    std::vector<uint8_t> fileData;
+    MemorySource source;
+    std::unique_ptr<OggVorbis_File> decoder;
+    // Set by the main thread and taken by whichever thread opens the track, so it has its own lock.
+    std::optional<std::string> nextTrack;
+    std::mutex nextTrackLock;
+    bool decodeFirst = true;
+    // The half the thread refills next: the one playback leaves first after the last switch or refill.
+    int nextRefill = 0;
+    // Guards the decoder, the source, the file data and the prepared block for a whole switch or refill.
+    std::mutex busy;
+    std::atomic<bool> trackLoaded = false;
+    float volume = 1.0f;
+    float volumeFactor = 1.0f;
+
+    plat::cEvent halfEvents[2];
+    // Wakes the thread early for a switch request or the end.
+    plat::cEvent wake;
+    std::atomic<bool> running = false;
+    std::atomic<bool> switchRequest = false;
+    std::thread thread;
+};
+
+// The process-wide music player, set by the entry function.
+extern cMusicPlayer* g_musicPlayer;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/ConfigResource.h"
+#include "data/LevelSetup.h"
+
+#include <optional>
+#include <string>
+
+class cConfigReader;
+
+// Reads data\levelNN.ini into the game mode's level setup, derives the landing-zone geometry and draws the
+// random parts of the level with rand().
+class cLevelConfigResource : public IConfigResource<LevelSetup>
+{
+public:
+    // Width of one landing arrow along a zone.
+    static constexpr float kArrowSpacing = 28.0f;
+
+    void Load() override;
+    void SetFileName(const std::string& name) override { fileName = name; }
+    void SetTarget(LevelSetup* target_) override { target = target_; }
+
+    // The background texture name of the level loaded last; nothing before the first load.
+    const std::optional<std::string>& BackgroundName() const { return backgroundName; }
+
+    // Derives direction, centre, corners and arrow count from the runway corners and zone sizes.
+    static void DeriveZoneGeometry(LandingZone& zone);
+
+private:
+    static void LoadLandingZones(const cConfigReader& reader, LevelSetup& level);
+    static void LoadEnterZones(const cConfigReader& reader, LevelSetup& level);
+    static void LoadRanges(const cConfigReader& reader, LevelSetup& level);
+    static void DrawSosTimer(LevelSetup& level);
+    static void DrawWind(const cConfigReader& reader, LevelSetup& level);
+    static void DrawClouds(const cConfigReader& reader, LevelSetup& level);
+
+    std::string fileName;
+    LevelSetup* target = nullptr;
+    std::optional<std::string> backgroundName;
+};

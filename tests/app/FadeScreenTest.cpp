@@ -1,0 +1,83 @@
+#include "app/FadeScreen.h"
+
+#include "app/Application.h"
+#include "app/Entry.h"
+#include "audio/MusicPlayer.h"
+#include "data/ProfileStore.h"
+#include "gfx/Renderer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+// Paints the whole screen white, so the fade's colour shows over it.
+class cWhiteMode : public IApplication
+{
+public:
+    void Update() override {}
+    void Render() override { cRenderer::GetInstance()->FillRect(0, 0, 1366, 768, 0xFFFFFFFFu); }
+    void HandleInput() override {}
+    void OnChar(char) override {}
+    void OnDeviceLost() override {}
+    void OnDeviceReset() override {}
+};
+
+class FadeScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saveBase = std::filesystem::temp_directory_path() / ("aerovinta-fade-" + std::to_string(::getpid()));
+        setenv("APPDATA", saveBase.c_str(), 1);
+        ASSERT_TRUE(StartUp());
+        g_activeMode = &white;
+    }
+
+    void TearDown() override
+    {
+        ShutDown();
+        std::filesystem::remove_all(saveBase);
+    }
+
+    uint32_t CentrePixel()
+    {
+        std::vector<uint32_t> pixels;
+        int width = 0;
+        int height = 0;
+        EXPECT_TRUE(cRenderer::GetInstance()->GetDevice()->ReadBackBuffer(pixels, width, height));
+        return pixels.empty() ? 0 : pixels[static_cast<size_t>(height / 2) * width + width / 2] & 0xFFFFFFu;
+    }
+
+    std::filesystem::path saveBase;
+    cWhiteMode white;
+};
+} // namespace
+
+TEST_F(FadeScreenTest, FadeOutEndsBlackAndSilent)
+{
+    g_musicPlayer->SetMusicVolume(0.8f);
+    FadeScreen({0, 0, 0, 0}, {0, 0, 0, 1}, 0.1f, -1.0f);
+    EXPECT_EQ(CentrePixel(), 0x000000u);
+    EXPECT_FLOAT_EQ(g_musicPlayer->GetMusicVolume(), 0.0f);
+}
+
+TEST_F(FadeScreenTest, FadeInEndsClearAtTheMusicSetting)
+{
+    g_profileStore.musicVolumeSetting = 50;
+    g_musicPlayer->SetMusicVolume(0.0f);
+    FadeScreen({0, 0, 0, 1}, {0, 0, 0, 0}, 0.1f, 1.0f);
+    EXPECT_EQ(CentrePixel(), 0xFFFFFFu);
+    EXPECT_FLOAT_EQ(g_musicPlayer->GetMusicVolume(), 0.5f);
+}
+
+TEST_F(FadeScreenTest, NoMusicDirectionLeavesTheVolume)
+{
+    g_musicPlayer->SetMusicVolume(0.3f);
+    FadeScreen({1, 0, 0, 1}, {1, 0, 0, 1}, 0.05f, 0.0f);
+    EXPECT_EQ(CentrePixel(), 0xFF0000u);
+    EXPECT_FLOAT_EQ(g_musicPlayer->GetMusicVolume(), 0.3f);
+}

@@ -1,0 +1,111 @@
+// The texture table and the textures the generator wrote into the game folder.
+
+#include "../../tools/texgen/TextureTable.h"
+
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+using texgen::cTexRect;
+using texgen::cTextureSpec;
+using texgen::kTextures;
+
+TEST(TextureTable, EveryRectangleLiesInsideItsTexture)
+{
+    for (const cTextureSpec& spec : kTextures)
+        for (const cTexRect& r : spec.rects)
+        {
+            EXPECT_GE(r.x, 0) << r.use;
+            EXPECT_GE(r.y, 0) << r.use;
+            EXPECT_GT(r.w, 0) << r.use;
+            EXPECT_GT(r.h, 0) << r.use;
+            EXPECT_LE(r.x + r.w, spec.width) << r.use << " in " << spec.file;
+            EXPECT_LE(r.y + r.h, spec.height) << r.use << " in " << spec.file;
+        }
+}
+
+TEST(TextureTable, NamesAreUniqueAndRectanglesNameTheirTexture)
+{
+    std::set<std::string> files, uses;
+    for (const cTextureSpec& spec : kTextures)
+    {
+        EXPECT_TRUE(files.insert(spec.file).second) << "duplicate texture " << spec.file;
+        const std::string stem = std::string(spec.file).substr(0, std::string(spec.file).rfind('.'));
+        for (const cTexRect& r : spec.rects)
+        {
+            EXPECT_TRUE(uses.insert(r.use).second) << "duplicate rectangle " << r.use;
+            EXPECT_EQ(std::string(r.use).rfind(stem + ".", 0), 0u) << r.use << " listed under " << spec.file;
+        }
+    }
+}
+
+TEST(TextureTable, LookupFindsExactNamesOnly)
+{
+    ASSERT_NE(texgen::FindTexture("hud.tga"), nullptr);
+    EXPECT_EQ(texgen::FindTexture("hud.tga")->width, 1024);
+    EXPECT_EQ(texgen::FindTexture("hud"), nullptr);
+    EXPECT_EQ(texgen::FindTexture("hud.tgax"), nullptr);
+}
+
+// The airplane's light frames lie exactly on the 4 x 4 grid of 64 x 64 frames the animation walks through.
+TEST(TextureTable, PlaneLightFramesFollowTheAnimationGrid)
+{
+    const cTextureSpec* spec = texgen::FindTexture("planeLight.tga");
+    ASSERT_NE(spec, nullptr);
+    ASSERT_EQ(spec->rects.size(), 16u);
+    for (int frame = 0; frame < 16; ++frame)
+    {
+        EXPECT_EQ(spec->rects[frame].x, (frame % 4) * 64);
+        EXPECT_EQ(spec->rects[frame].y, (frame / 4) * 64);
+    }
+}
+
+namespace
+{
+
+struct cTgaHeader
+{
+    bool read = false;
+    int imageType = 0, width = 0, height = 0, bits = 0, descriptor = 0;
+    std::uintmax_t fileSize = 0;
+};
+
+cTgaHeader ReadHeader(const std::string& path)
+{
+    cTgaHeader h;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return h;
+    h.fileSize = static_cast<std::uintmax_t>(in.tellg());
+    in.seekg(0);
+    unsigned char b[18] = {};
+    if (!in.read(reinterpret_cast<char*>(b), sizeof b))
+        return h;
+    h.read = true;
+    h.imageType = b[2];
+    h.width = b[12] | (b[13] << 8);
+    h.height = b[14] | (b[15] << 8);
+    h.bits = b[16];
+    h.descriptor = b[17];
+    return h;
+}
+
+} // namespace
+
+TEST(GeneratedTextures, EveryTableEntryIsAnUncompressed32BitTgaOfItsSize)
+{
+    for (const cTextureSpec& spec : kTextures)
+    {
+        const std::string path = std::string(AEROVINTA_GAME_DIR) + "/textures/" + spec.file;
+        const cTgaHeader h = ReadHeader(path);
+        ASSERT_TRUE(h.read) << path;
+        EXPECT_EQ(h.imageType, 2) << spec.file;
+        EXPECT_EQ(h.bits, 32) << spec.file;
+        EXPECT_EQ(h.descriptor, 0x28) << spec.file << ": 8 alpha bits, top-left origin";
+        EXPECT_EQ(h.width, spec.width) << spec.file;
+        EXPECT_EQ(h.height, spec.height) << spec.file;
+        EXPECT_EQ(h.fileSize, 18u + 4u * spec.width * spec.height) << spec.file;
+    }
+}

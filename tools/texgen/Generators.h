@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Output.h"
+
+namespace texgen
+{
+
+// One painter per family of textures; each writes its files through the output.
+void PaintAirplaneArt(cOutput& out); // airplane, its lights and the map overlays around it, clouds
+void PaintHudArt(cOutput& out);      // the HUD panel with its buttons and wind arrow
+void PaintMenuArt(cOutput& out);     // level map, menu background, logo, final screens
+void PaintButtonArt(cOutput& out);   // the buttons atlas and the difficulty screen with its buttons
+void PaintScreenArt(cOutput& out);   // menu and in-game screens, message boxes
+void PaintTutorialArt(cOutput& out); // tutorial bubbles
+void PaintMiscArt(cOutput& out);     // caption words, cursor, application icon
+void PaintSampleBackground(cOutput& out);
+
+} // namespace texgen
