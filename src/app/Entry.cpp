@@ -8,7 +8,10 @@
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"
+#include "gfx/FontManager.h"
 #include "gfx/Renderer.h"
+#include "gfx/Sprite.h"
+#include "gfx/TextureManager.h"
 #include "input/Input.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
@@ -46,12 +49,18 @@ void RecoverDevice()
 {
     g_menu->OnDeviceLost();
     g_game->OnDeviceLost();
+    g_textureManager->OnDeviceLost();
+    g_spriteRegistry->OnDeviceLost();
+    g_fontManager->OnDeviceLost();
     if (cRenderer::GetInstance()->ResetDevice() != plat::kOk)
     {
         return;
     }
     g_menu->OnDeviceReset();
     g_game->OnDeviceReset();
+    g_textureManager->OnDeviceReset();
+    g_spriteRegistry->OnDeviceReset();
+    g_fontManager->OnDeviceReset();
 }
 } // namespace
 
@@ -67,6 +76,9 @@ bool StartUp()
 
     g_input = new cInput();
     g_timer = new cTimer();
+    g_textureManager = new cTextureManager();
+    g_spriteRegistry = new cSpriteRegistry();
+    g_fontManager = new FontManager();
     g_soundManager = new cSoundManager();
     g_musicPlayer = new cMusicPlayer(g_soundManager->GetDevice());
     g_localization = new cLocalization();
@@ -150,6 +162,12 @@ void ShutDown()
     g_musicPlayer = nullptr;
     delete g_soundManager;
     g_soundManager = nullptr;
+    delete g_fontManager;
+    g_fontManager = nullptr;
+    delete g_spriteRegistry;
+    g_spriteRegistry = nullptr;
+    delete g_textureManager;
+    g_textureManager = nullptr;
     delete g_timer;
     g_timer = nullptr;
     delete g_input;
