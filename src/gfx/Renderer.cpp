@@ -207,10 +207,8 @@ void cRenderer::SetFullScreen(bool fullScreen)
 
     if (presentParams.windowed)
     {
-        if (screen.width < virtualWidth)
-        {
-            window->SetClientSize(presentParams.backBufferWidth, presentParams.backBufferHeight);
-        }
+        // The saved placement may predate a change of desktop size; the client area follows the back buffer.
+        window->SetClientSize(presentParams.backBufferWidth, presentParams.backBufferHeight);
         plat::SetDisplayRequired(false);
     }
     else

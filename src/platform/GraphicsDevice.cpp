@@ -34,6 +34,10 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, bool waitForRetrace)
     return renderer;
 }
 
+// Device pixel centres lie on whole coordinates, the window's half a pixel further on. A hair less than half
+// keeps an edge on a whole coordinate inside its first pixel under every rasteriser's fill rule.
+constexpr float kPixelCentreShift = 0.5f - 1.0f / 256.0f;
+
 // Clamp addressing: coordinates past the texture's edge repeat the edge texel.
 float ClampCoordinate(float value)
 {
@@ -301,9 +305,8 @@ void cGraphicsDevice::DrawQuadStrip()
         float clip[4];
         transform.TransformPoint(position[0], position[1], position[2], clip);
         const float w = clip[3] != 0.0f ? clip[3] : 1.0f;
-        // Device pixel centres lie on whole coordinates; the window's lie half a pixel further on.
-        quad[i].x = viewport.x + (clip[0] / w + 1.0f) * 0.5f * viewport.width + 0.5f;
-        quad[i].y = viewport.y + (1.0f - clip[1] / w) * 0.5f * viewport.height + 0.5f;
+        quad[i].x = viewport.x + (clip[0] / w + 1.0f) * 0.5f * viewport.width + kPixelCentreShift;
+        quad[i].y = viewport.y + (1.0f - clip[1] / w) * 0.5f * viewport.height + kPixelCentreShift;
         if (textured)
         {
             sTexturedVertex v;
