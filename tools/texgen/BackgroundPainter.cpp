@@ -158,6 +158,8 @@ struct cApronPlan
     eApron kind = eApron::None;
     double side = 1;  // along the runway's left-hand normal (+1) or against it (-1)
     double depth = 0; // of the apron, across the runway
+    double width = 0; // of the apron, along the runway
+    double shift = 0; // of the apron's middle from the runway's, along it
 };
 
 constexpr double kTaxiwayOffset = 36, kTaxiwayWidth = 12;
@@ -366,8 +368,12 @@ private:
                     const double y = by + lx * std::sin(angle) + ly * std::cos(angle);
                     const double cx = x + (fw * std::cos(angle) - fh * std::sin(angle)) / 2;
                     const double cy = y + (fw * std::sin(angle) + fh * std::cos(angle)) / 2;
-                    if (!Free(cx, cy, 80) || rnd.Unit() < 0.15)
+                    const bool overlaps = std::any_of(
+                        fields.begin(), fields.end(),
+                        [&](const cPoint2& f) { return std::hypot(f.x - cx, f.y - cy) < std::max(fw, fh); });
+                    if (!Free(cx, cy, 80) || overlaps || rnd.Unit() < 0.15)
                         continue;
+                    fields.push_back({cx, cy});
                     Field(x, y, fw, fh, angle, land.crops[rnd.Int(0, static_cast<int>(land.crops.size()))]);
                 }
         }
@@ -496,7 +502,10 @@ private:
                                                 return NearAirport(q.x, q.y, 70) || InGrounds(q.x, q.y, 20) ||
                                                        InWater(q.x, q.y, 10);
                                             });
-            if (!clear)
+            // Roads may cross but not run side by side.
+            const auto near = std::count_if(line.begin(), line.end(),
+                                            [this](const cPoint2& q) { return OnRoad(q.x, q.y, 45); });
+            if (!clear || near > static_cast<long>(line.size() / 8))
                 continue;
             ++road;
             RoadStroke(line, false);
@@ -539,19 +548,19 @@ private:
         cairo_rotate(cr, r.direction * kDegToRad);
     }
 
-    double ApronWidth(const cRunway& r) const { return std::min(260.0, r.length * 0.5); }
-
     // How many probes beside the runway on that side are unusable: off the map, under the HUD, in water or
     // on another runway. The apron's part reaches `reach` from the centre line, the rest only the taxiway.
-    int Obstacles(const cRunway& r, std::size_t self, double side, double reach, bool withApron) const
+    int Obstacles(const cRunway& r, std::size_t self, const cApronPlan& plan, double reach) const
     {
-        const double a = r.direction * kDegToRad, ux = std::cos(a), uy = std::sin(a);
-        const double apronHalf = ApronWidth(r) / 2 + 32;
+        const double a = r.direction * kDegToRad, ux = std::cos(a), uy = std::sin(a), side = plan.side;
+        const double apronHalf = plan.width / 2 + 32;
+        const bool withApron = plan.kind == eApron::Full;
         int count = 0;
         for (int i = -4; i <= 4; ++i)
         {
             const double along = i * r.length * 0.1;
-            const double limit = std::fabs(along) <= apronHalf ? reach : r.width / 2 + kTaxiwayOffset + 10;
+            const bool apronPart = withApron && std::fabs(along - plan.shift) <= apronHalf;
+            const double limit = apronPart ? reach : r.width / 2 + kTaxiwayOffset + 10;
             for (double across = r.width / 2 + 12; across <= limit; across += 10)
             {
                 const double x = r.centre.x + ux * along - uy * across * side;
@@ -560,7 +569,7 @@ private:
                 // A taxiway may cross a runway that crosses this one; an apron may not.
                 for (std::size_t o = 0; o < desc.runways.size() && !blocked; ++o)
                     blocked = o != self && DistanceToRunway(desc.runways[o], x, y, 12) <= 0 &&
-                              ((withApron && std::fabs(along) <= apronHalf) || !Crossing(r, desc.runways[o]));
+                              (apronPart || !Crossing(r, desc.runways[o]));
                 for (const cRunway& apron : apronAreas)
                     blocked = blocked || DistanceToRunway(apron, x, y, 8) <= 0;
                 count += blocked;
@@ -569,31 +578,43 @@ private:
         return count;
     }
 
-    // The widest apron that fits on either side, else a plain taxiway, else nothing; an apron claims its
-    // area so that the next runway's apron does not overlap it.
+    // The largest apron that fits on either side (in the middle, or a smaller one toward an end, as where
+    // runways cross), else a plain taxiway, else nothing; an apron claims its area so that the next
+    // runway's apron does not overlap it.
     cApronPlan PlanApron(std::size_t self)
     {
         const cRunway& r = desc.runways[self];
-        for (const double depth : {58.0, 34.0, 0.0})
+        const double wide = std::min(260.0, r.length * 0.5), narrow = std::min(180.0, r.length * 0.3);
+        const double toEnd = r.length * 0.33;
+        const cApronPlan options[] = {
+            {eApron::Full, 1, 58, wide, 0},        {eApron::Full, 1, 34, wide, 0},
+            {eApron::Full, 1, 58, narrow, -toEnd}, {eApron::Full, 1, 58, narrow, toEnd},
+            {eApron::Full, 1, 34, narrow, -toEnd}, {eApron::Full, 1, 34, narrow, toEnd},
+            {eApron::Taxiway, 1, 0, 0, 0}};
+        for (cApronPlan plan : options)
         {
-            const double reach = r.width / 2 + kTaxiwayOffset + (depth > 0 ? kTaxiwayWidth + depth + 14 : 10);
+            const double reach =
+                r.width / 2 + kTaxiwayOffset + (plan.depth > 0 ? kTaxiwayWidth + plan.depth + 14 : 10);
             for (const double side : {1.0, -1.0})
-                if (Obstacles(r, self, side, reach, depth > 0) == 0)
-                {
-                    if (depth > 0)
-                        apronAreas.push_back(ApronArea(r, side, reach));
-                    return {depth > 0 ? eApron::Full : eApron::Taxiway, side, depth};
-                }
+            {
+                plan.side = side;
+                if (Obstacles(r, self, plan, reach) != 0)
+                    continue;
+                if (plan.kind == eApron::Full)
+                    apronAreas.push_back(ApronArea(r, plan, reach));
+                return plan;
+            }
         }
         return {};
     }
 
-    cRunway ApronArea(const cRunway& r, double side, double reach) const
+    cRunway ApronArea(const cRunway& r, const cApronPlan& plan, double reach) const
     {
-        const double a = r.direction * kDegToRad, across = (r.width / 2 + reach) / 2 * side;
+        const double a = r.direction * kDegToRad, across = (r.width / 2 + reach) / 2 * plan.side;
         cRunway area = r;
-        area.centre = {r.centre.x - std::sin(a) * across, r.centre.y + std::cos(a) * across};
-        area.length = ApronWidth(r) + 40;
+        area.centre = {r.centre.x - std::sin(a) * across + std::cos(a) * plan.shift,
+                       r.centre.y + std::cos(a) * across + std::sin(a) * plan.shift};
+        area.length = plan.width + 40;
         area.width = reach - r.width / 2;
         return area;
     }
@@ -661,22 +682,25 @@ private:
         cairo_scale(cr, 1, plan.side);
         const double offset = r.width / 2 + kTaxiwayOffset, tw = kTaxiwayWidth, len = r.length * 0.8;
         Asphalt(cr, -len / 2, offset - tw / 2, len, tw, 5);
-        for (const double x : {-len / 2, 0.0, len / 2 - tw})
+        for (const double x : {-len / 2, plan.shift - tw / 2, len / 2 - tw})
             Asphalt(cr, x, r.width / 2 - 2, tw, offset - r.width / 2 + 2, 3);
         cairo_move_to(cr, -len / 2 + 6, offset);
         cairo_line_to(cr, len / 2 - 6, offset);
         Stroke(cr, Rgb(0xF2C230, 0.9), 1);
         cairo_new_path(cr);
         if (plan.kind == eApron::Full)
-            Apron(r, plan, offset + tw / 2 + 6, index);
+        {
+            cairo_translate(cr, plan.shift, 0);
+            Apron(plan, offset + tw / 2 + 6, index);
+        }
         cairo_restore(cr);
     }
 
     // The apron beyond the taxiway: every other one has a terminal, the rest hangars; airplanes park
     // nose-in to the buildings, which stand along the apron's far edge.
-    void Apron(const cRunway& r, const cApronPlan& plan, double apronY, std::size_t index)
+    void Apron(const cApronPlan& plan, double apronY, std::size_t index)
     {
-        const double apronW = ApronWidth(r), depth = plan.depth, buildingY = apronY + depth - 18;
+        const double apronW = plan.width, depth = plan.depth, buildingY = apronY + depth - 18;
         Asphalt(cr, -apronW / 2, apronY, apronW, depth, 6);
         Asphalt(cr, -6, apronY - 12, 12, 14, 0);
         const bool terminal = aprons++ % 2 == 0;
@@ -753,6 +777,7 @@ private:
     // Sampled roads with their half widths: the fixed ones first, then those drawn at random.
     std::vector<std::pair<std::vector<cPoint2>, double>> roadLines;
     std::vector<cRunway> apronAreas;
+    std::vector<cPoint2> fields; // centres of the fields painted so far
     std::vector<cApronPlan> plans;
     int aprons = 0;
     bool towerBuilt = false;
