@@ -45,8 +45,13 @@ public:
                Word(14) == kHeight && bytes[16] == 32 && (bytes[17] & 0x20) != 0;
     }
 
+    // Black outside the picture.
     Pixel At(float x, float y) const
     {
+        if (!(x >= 0 && y >= 0 && x < kWidth && y < kHeight))
+        {
+            return {};
+        }
         const size_t i = 18 + 4 * (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x));
         return {bytes[i + 2], bytes[i + 1], bytes[i]};
     }
