@@ -2,6 +2,8 @@
 
 #include "Output.h"
 
+#include <string>
+
 namespace texgen
 {
 
@@ -14,5 +16,7 @@ void PaintScreenArt(cOutput& out);   // menu and in-game screens, message boxes
 void PaintTutorialArt(cOutput& out); // tutorial bubbles
 void PaintMiscArt(cOutput& out);     // caption words, cursor, application icon
 void PaintSampleBackground(cOutput& out);
+// The background of every level file levelNN.ini in the folder, read with the game's level loader.
+void PaintLevelBackgrounds(cOutput& out, const std::string& levelFolder);
 
 } // namespace texgen

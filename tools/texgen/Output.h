@@ -20,6 +20,8 @@ public:
     // Writes a picture the table does not list (a sample), under its own name.
     void WriteExtra(const std::string& file, const cCanvas& canvas);
     bool Failed() const { return failed; }
+    // Where previews go; empty when none are wanted.
+    const std::string& PreviewFolder() const { return previewFolder; }
 
 private:
     void WritePreview(const std::string& stem, const cCanvas& canvas, const cTextureSpec* spec);

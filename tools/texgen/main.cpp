@@ -1,9 +1,11 @@
 // texgen: paints every texture of the game, deterministically, into a folder.
 //
-//   texgen <texture folder> [--preview <folder>] [--sample]
+//   texgen <texture folder> [--levels <folder>] [--preview <folder>] [--sample]
 //   texgen --table
 //
-// --preview also writes each texture as PNG with a copy that outlines the table's rectangles;
+// --levels paints the background of every level file level00.ini ... level15.ini in that folder;
+// --preview also writes each texture as PNG with a copy that outlines the table's rectangles (and each level
+// background with its landing zones, runway corners and enter zones drawn over it);
 // --sample also paints a level background from a built-in description (sample_background.tga);
 // --table prints the texture table (file, size, rectangles by use).
 
@@ -38,15 +40,19 @@ int main(int argc, char** argv)
     }
     if (argc < 2)
     {
-        std::fprintf(stderr, "usage: texgen <texture folder> [--preview <folder>] [--sample] | --table\n");
+        std::fprintf(
+            stderr,
+            "usage: texgen <texture folder> [--levels <folder>] [--preview <folder>] [--sample] | --table\n");
         return 2;
     }
-    std::string preview;
+    std::string preview, levels;
     bool sample = false;
     for (int i = 2; i < argc; ++i)
     {
         if (std::strcmp(argv[i], "--preview") == 0 && i + 1 < argc)
             preview = argv[++i];
+        else if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc)
+            levels = argv[++i];
         else if (std::strcmp(argv[i], "--sample") == 0)
             sample = true;
     }
@@ -62,6 +68,8 @@ int main(int argc, char** argv)
     texgen::PaintScreenArt(out);
     texgen::PaintTutorialArt(out);
     texgen::PaintMiscArt(out);
+    if (!levels.empty())
+        texgen::PaintLevelBackgrounds(out, levels);
     if (sample)
         texgen::PaintSampleBackground(out);
     return out.Failed() ? 1 : 0;
