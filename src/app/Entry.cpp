@@ -13,6 +13,7 @@
 #include "gfx/Sprite.h"
 #include "gfx/TextureManager.h"
 #include "input/Input.h"
+#include "platform/ImageLoader.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
 #include "platform/portable/FileSystem.h"
@@ -31,6 +32,16 @@ namespace
 constexpr uint16_t kVirtualWidth = 1366;
 constexpr uint16_t kVirtualHeight = 768;
 constexpr uint32_t kDeviceLostSleepMs = 50;
+
+// The window's icon, when the game folder has one.
+void SetWindowIcon(plat::cWindow& window)
+{
+    plat::sImage icon;
+    if (plat::LoadImageFile("textures\\icon.tga", icon) == plat::kOk)
+    {
+        window.SetIcon(icon.argb.data(), icon.width, icon.height);
+    }
+}
 
 void CreateSaveFolder()
 {
@@ -73,6 +84,7 @@ bool StartUp()
     {
         return false;
     }
+    SetWindowIcon(*renderer->GetWindow());
 
     g_input = new cInput();
     g_timer = new cTimer();
