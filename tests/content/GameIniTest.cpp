@@ -1,4 +1,6 @@
-#include "content/ConfigText.h"
+#include "content/ConfigEntries.h"
+#include "data/GameConfigResource.h"
+#include "math/Geometry.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -6,142 +8,115 @@
 
 namespace
 {
-struct Key
-{
-    std::string name;
-    bool integer;
-};
+const char* const kDifficulties[kDifficultyCount] = {"_Easy", "_Normal", "_Hard", "_Impossible"};
 
-// Every key the game configuration reads, in its reading order.
-std::vector<Key> GameKeys()
+// Every key the game configuration reads, in its reading order, with the value it was loaded as.
+std::vector<ConfigEntry> GameEntries(const GameTuning& t)
 {
-    const char* difficulties[] = {"_Easy", "_Normal", "_Hard", "_Impossible"};
-    std::vector<Key> keys;
-    const auto add = [&keys](const std::string& name, bool integer) { keys.push_back({name, integer}); };
-    const auto perDifficulty = [&](const std::string& name, bool integer)
+    std::vector<ConfigEntry> entries;
+    const auto add = [&entries](const std::string& key, auto loaded)
+    { entries.push_back(Kept(key, loaded)); };
+    const auto perDifficulty = [&add](const std::string& key, const auto& loaded)
     {
-        for (const char* d : difficulties)
+        for (int d = 0; d < kDifficultyCount; ++d)
         {
-            add(name + d, integer);
+            add(key + kDifficulties[d], loaded[d]);
         }
     };
-    add("warning_pixelDist", false);
-    add("crash_pixelDist", false);
-    add("crash_alt_dist", false);
-    add("lowFuelWraningLimit", false);
-    perDifficulty("landingDirectionEpsilon", false);
-    add("scoreTextVisibleTime", false);
-    perDifficulty("scoreForPlaneLanding", true);
-    perDifficulty("scoreForLevelCompletition", true);
-    add("scoreForTimeBonus", false);
-    add("scoreForErrorTimes", true);
-    add("errorPointForPlaneWarningZoneCrossing_per_sec", false);
-    add("errorPointForPlaneCrossingRunway", false);
-    add("errorPointForPlaneLeavingGameArea", false);
-    add("errorPointLoseLimit", true);
-    for (int n = 1; n <= 4; ++n)
+    add("warning_pixelDist", t.warning_pixelDist);
+    add("crash_pixelDist", t.crash_pixelDist);
+    add("crash_alt_dist", t.crash_alt_dist);
+    add("lowFuelWraningLimit", t.lowFuelWraningLimit);
+    PerDifficulty<float> epsilonDegrees{}; // kept in radians
+    for (int d = 0; d < kDifficultyCount; ++d)
     {
-        add("multipleLandingZoneBonus" + std::to_string(n), true);
+        epsilonDegrees[d] = t.landingDirectionEpsilon[d] * kRadToDeg;
     }
-    for (int n = 0; n <= 9; ++n)
+    perDifficulty("landingDirectionEpsilon", epsilonDegrees);
+    add("scoreTextVisibleTime", t.scoreTextVisibleTime);
+    perDifficulty("scoreForPlaneLanding", t.scoreForPlaneLanding);
+    perDifficulty("scoreForLevelCompletition", t.scoreForLevelCompletition);
+    add("scoreForTimeBonus", t.scoreForTimeBonus);
+    add("scoreForErrorTimes", t.scoreForErrorTimes);
+    add("errorPointForPlaneWarningZoneCrossing_per_sec", t.errorPointForPlaneWarningZoneCrossing_per_sec);
+    add("errorPointForPlaneCrossingRunway", t.errorPointForPlaneCrossingRunway);
+    add("errorPointForPlaneLeavingGameArea", t.errorPointForPlaneLeavingGameArea);
+    add("errorPointLoseLimit", t.errorPointLoseLimit);
+    for (int n = 1; n <= kLandingZoneBonusCount; ++n)
     {
-        add("cloud_" + std::to_string(n) + "_speedModifier", false);
+        add("multipleLandingZoneBonus" + std::to_string(n), t.multipleLandingZoneBonus[n - 1]);
     }
-    perDifficulty("landingZoneSpeedMax", false);
-    perDifficulty("landingZoneAltMax", false);
-    add("landingArrowFlashingInterval", false);
-    add("landingArrowFadeOutTime", false);
-    add("landingArrowFrequency", false);
-    add("speedChangePerSec", false);
-    add("altChangePerSec", false);
-    add("dirChangePerSec", false);
-    add("fuelDecreasePerSec", false);
-    add("fuelDecreasePerSec_whenChangingSpeed", false);
-    perDifficulty("fuelDecreaseModifierOnHighestAlt", false);
-    perDifficulty("fuelDecreaseModifierOnLowestAlt", false);
-    add("km_per_pixel", false);
-    return keys;
+    for (int type = 0; type < kCloudTypeCount; ++type)
+    {
+        add("cloud_" + std::to_string(type) + "_speedModifier", t.cloud_speedModifier[type]);
+    }
+    perDifficulty("landingZoneSpeedMax", t.landingZoneSpeedMax);
+    perDifficulty("landingZoneAltMax", t.landingZoneAltMax);
+    add("landingArrowFlashingInterval", t.landingArrowFlashingInterval);
+    add("landingArrowFadeOutTime", t.landingArrowFadeOutTime);
+    add("landingArrowFrequency", t.landingArrowFrequency);
+    const FlightTuning& f = t.flight;
+    add("speedChangePerSec", f.speedChangePerSec);
+    add("altChangePerSec", f.altChangePerSec);
+    add("dirChangePerSec", f.dirChangePerSec);
+    add("fuelDecreasePerSec", f.fuelDecreasePerSec);
+    add("fuelDecreasePerSec_whenChangingSpeed", f.fuelDecreasePerSec_whenChangingSpeed);
+    perDifficulty("fuelDecreaseModifierOnHighestAlt", f.fuelDecreaseModifierOnHighestAlt);
+    perDifficulty("fuelDecreaseModifierOnLowestAlt", f.fuelDecreaseModifierOnLowestAlt);
+    add("km_per_pixel", f.km_per_pixel);
+    return entries;
 }
 
 class GameIni : public ::testing::Test
 {
 protected:
-    ConfigText ini{ContentPath("game.ini")};
+    void SetUp() override
+    {
+        cGameConfigResource resource;
+        LoadContent(resource, tuning, "game.ini");
+        LoadContent(reader, "game.ini");
+    }
 
-    double Value(const std::string& key) const { return ini.Float(key).value_or(-1.0); }
+    GameTuning tuning;
+    cConfigReader reader;
 };
 } // namespace
 
-TEST_F(GameIni, EveryKeyReadsAsANumberOfItsType)
+TEST_F(GameIni, EveryKeyLoadsAsAWholeNumberOfItsTypeAndNothingElseIsThere)
 {
-    ASSERT_TRUE(ini.Opened());
-    const std::vector<Key> keys = GameKeys();
-    for (const Key& key : keys)
-    {
-        if (key.integer)
-        {
-            EXPECT_TRUE(ini.Int(key.name).has_value()) << key.name << " is not an integer entry";
-        }
-        else
-        {
-            EXPECT_TRUE(ini.Float(key.name).has_value()) << key.name << " is not a number entry";
-        }
-    }
-    // Every entry is a known key: a misspelt key or a comment that leaked into the text would add one.
-    EXPECT_EQ(ini.EntryCount(), keys.size());
-}
-
-TEST_F(GameIni, NoKeyIsShadowedByAnEarlierLongerKey)
-{
-    const std::vector<Key> keys = GameKeys();
-    const std::string& text = ini.Text();
-    for (const Key& shorter : keys)
-    {
-        for (const Key& longer : keys)
-        {
-            if (&shorter != &longer && longer.name.find(shorter.name) != std::string::npos)
-            {
-                EXPECT_LT(text.find(shorter.name), text.find(longer.name))
-                    << shorter.name << " must stand before " << longer.name;
-            }
-        }
-    }
+    ExpectEntries(reader, GameEntries(tuning));
 }
 
 TEST_F(GameIni, ValuesKeepTheGamePlayable)
 {
-    const char* difficulties[] = {"_Easy", "_Normal", "_Hard", "_Impossible"};
-    double previousSpeed = 1e9;
-    double previousAltitude = 1e9;
-    double previousAngle = 1e9;
-    for (const char* d : difficulties)
+    for (int d = 0; d < kDifficultyCount; ++d)
     {
-        SCOPED_TRACE(d);
-        const double speed = Value(std::string("landingZoneSpeedMax") + d);
-        const double altitude = Value(std::string("landingZoneAltMax") + d);
-        const double angle = Value(std::string("landingDirectionEpsilon") + d);
+        SCOPED_TRACE(kDifficulties[d]);
+        const float speed = tuning.landingZoneSpeedMax[d];
+        const float altitude = tuning.landingZoneAltMax[d];
+        const float angle = tuning.landingDirectionEpsilon[d];
         // Commandable speeds are 300 to 950 and altitudes 200 to 2000: the limits must be reachable.
-        EXPECT_GT(speed, 300.0);
-        EXPECT_LT(speed, 950.0);
-        EXPECT_GE(altitude, 200.0);
-        EXPECT_LT(altitude, 2000.0);
-        EXPECT_GT(angle, 0.0);
-        EXPECT_LT(angle, 90.0);
+        EXPECT_GT(speed, 300.0f);
+        EXPECT_LT(speed, 950.0f);
+        EXPECT_GE(altitude, 200.0f);
+        EXPECT_LT(altitude, 2000.0f);
+        EXPECT_GT(angle, 0.0f);
+        EXPECT_LT(angle, 90.0f * kDegToRad);
         // Each harder difficulty is at least as strict as the one before.
-        EXPECT_LE(speed, previousSpeed);
-        EXPECT_LE(altitude, previousAltitude);
-        EXPECT_LE(angle, previousAngle);
-        previousSpeed = speed;
-        previousAltitude = altitude;
-        previousAngle = angle;
-        EXPECT_GT(Value(std::string("fuelDecreaseModifierOnHighestAlt") + d), 0.0);
-        EXPECT_GT(Value(std::string("fuelDecreaseModifierOnLowestAlt") + d), 0.0);
+        if (d > 0)
+        {
+            EXPECT_LE(speed, tuning.landingZoneSpeedMax[d - 1]);
+            EXPECT_LE(altitude, tuning.landingZoneAltMax[d - 1]);
+            EXPECT_LE(angle, tuning.landingDirectionEpsilon[d - 1]);
+        }
+        EXPECT_GT(tuning.flight.fuelDecreaseModifierOnHighestAlt[d], 0.0f);
+        EXPECT_GT(tuning.flight.fuelDecreaseModifierOnLowestAlt[d], 0.0f);
     }
     // The collision distance lies inside the error distance, which lies inside the fixed warning ring.
-    EXPECT_GT(Value("crash_pixelDist"), 0.0);
-    EXPECT_LT(Value("crash_pixelDist"), Value("warning_pixelDist"));
-    EXPECT_LT(Value("warning_pixelDist"), 148.0);
-    EXPECT_GT(Value("km_per_pixel"), 0.0);
-    EXPECT_GT(Value("altChangePerSec"), 0.0);
-    EXPECT_GT(Value("errorPointLoseLimit"), 0.0);
+    EXPECT_GT(tuning.crash_pixelDist, 0.0f);
+    EXPECT_LT(tuning.crash_pixelDist, tuning.warning_pixelDist);
+    EXPECT_LT(tuning.warning_pixelDist, 148.0f);
+    EXPECT_GT(tuning.flight.km_per_pixel, 0.0f);
+    EXPECT_GT(tuning.flight.altChangePerSec, 0.0f);
+    EXPECT_GT(tuning.errorPointLoseLimit, 0);
 }

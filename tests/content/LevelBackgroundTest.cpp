@@ -2,11 +2,12 @@
 // where the game's loader puts them.
 
 #include "../../tools/texgen/LevelFiles.h"
+#include "content/ConfigEntries.h"
+#include "content/OtherRunway.h"
 #include "data/LevelConfigResource.h"
 #include "math/Geometry.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -69,29 +70,6 @@ bool Asphalt(const Pixel& p)
     return low >= 0x28 && high <= 0x78 && high - low <= 26;
 }
 
-// A copy of a level file in a fresh folder: the loader leaves a scrambled twin beside what it reads.
-class LevelCopy
-{
-public:
-    explicit LevelCopy(int level)
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "aerovinta-level-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        file = folder + "/" + texgen::LevelFileName(level);
-        std::filesystem::copy_file(
-            std::string(AEROVINTA_SOURCE_DIR) + "/content/" + texgen::LevelFileName(level), file);
-    }
-    ~LevelCopy()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-    LevelCopy(const LevelCopy&) = delete;
-    LevelCopy& operator=(const LevelCopy&) = delete;
-
-    std::string folder, file;
-};
-
 struct LoadedLevel
 {
     LevelSetup setup;
@@ -100,12 +78,9 @@ struct LoadedLevel
 
 LoadedLevel Load(int level)
 {
-    const LevelCopy copy(level);
     LoadedLevel loaded;
     cLevelConfigResource resource;
-    resource.SetTarget(&loaded.setup);
-    resource.SetFileName(copy.file);
-    resource.Load();
+    LoadContent(resource, loaded.setup, texgen::LevelFileName(level));
     loaded.background = resource.BackgroundName().value_or("NULL");
     return loaded;
 }
@@ -113,21 +88,6 @@ LoadedLevel Load(int level)
 cVector2 Lerp(const cVector2& a, const cVector2& b, float t)
 {
     return a + (b - a) * t;
-}
-
-// On a runway other than zone `self`'s (where runways cross).
-bool OnOtherRunway(const LevelSetup& setup, size_t self, const cVector2& point)
-{
-    const auto& own = setup.landingZones[self].runwayCorners;
-    for (const LandingZone& zone : setup.landingZones)
-    {
-        const auto& corners = zone.runwayCorners;
-        const bool same = (corners[0] - own[0]).Length() + (corners[2] - own[2]).Length() < 1.0f ||
-                          (corners[0] - own[2]).Length() + (corners[2] - own[0]).Length() < 1.0f;
-        if (!same && PointInPolygon(point, corners.data(), 4))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -157,7 +117,7 @@ TEST(LevelBackgrounds, RunwaysArePaintedWhereTheLevelFilesPutThem)
                 {
                     const cVector2 at =
                         Lerp(Lerp(approachLeft, farLeft, t), Lerp(approachRight, farRight, t), across);
-                    if (OnOtherRunway(loaded.setup, z, at))
+                    if (OnOtherRunway(loaded.setup.landingZones, z, at))
                         continue;
                     const Pixel pixel = picture.At(at.x, at.y);
                     EXPECT_TRUE(Asphalt(pixel)) << "at (" << at.x << ", " << at.y << "): " << pixel.r << " "
@@ -168,7 +128,7 @@ TEST(LevelBackgrounds, RunwaysArePaintedWhereTheLevelFilesPutThem)
             const cVector2 outward = (left - right) * (1.0f / (left - right).Length());
             for (const cVector2& beyond : {left + outward * 8.0f, right - outward * 8.0f})
             {
-                if (!OnOtherRunway(loaded.setup, z, beyond))
+                if (!OnOtherRunway(loaded.setup.landingZones, z, beyond))
                 {
                     EXPECT_FALSE(Asphalt(picture.At(beyond.x, beyond.y)))
                         << "beside the runway at (" << beyond.x << ", " << beyond.y << ")";

@@ -1,9 +1,15 @@
-#include "content/ConfigText.h"
+// The level files as the game's loader reads them: every key a whole number, and the landing zones, runways
+// and enter zones it derives leave the player a fair game.
+
+#include "../../tools/texgen/LevelFiles.h"
+#include "content/ConfigEntries.h"
+#include "content/OtherRunway.h"
+#include "data/GameConfigResource.h"
+#include "data/LevelConfigResource.h"
 #include "math/Geometry.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -23,11 +29,16 @@ constexpr float kApproachClearance = 30.0f;
 // A new airplane flies this far straight in before it may meet a runway: 9 seconds at full speed.
 constexpr float kEntryRunIn = 300.0f;
 
-const char* kDifficulties[] = {"_Easy", "_Normal", "_Hard", "_Impossible"};
+using Kind = ConfigEntry::Kind;
 
 float Distance(const cVector2& a, const cVector2& b)
 {
     return (a - b).Length();
+}
+
+cVector2 Lerp(const cVector2& a, const cVector2& b, float t)
+{
+    return a + (b - a) * t;
 }
 
 float SegmentDistance(const cVector2& a, const cVector2& b, const cVector2& p)
@@ -57,54 +68,116 @@ float Clearance(const cVector2& p)
     return clearance;
 }
 
-struct LandingZone
+// The middle of the zone's entry edge, where the approach ends and the limits bubble hangs.
+cVector2 EntryEdgeMiddle(const LandingZone& z)
 {
-    cVector2 runway[4];
-    float sizeX = 0;
-    float sizeY = 0;
-    // Derived as the level loader does: the approach-end midpoint, the landing direction and the zone.
-    cVector2 entry;
-    cVector2 u;
-    float length = 0;
-    cVector2 zone[4];
+    return (z.zoneCorners[0] + z.zoneCorners[3]) * 0.5f;
+}
 
-    cVector2 Along(float s, float t) const { return entry + u * s + cVector2(-u.y, u.x) * t; }
-    bool SameRunway(const LandingZone& o) const
-    {
-        return std::all_of(std::begin(runway), std::end(runway),
-                           [&o](const cVector2& p)
-                           {
-                               return std::any_of(std::begin(o.runway), std::end(o.runway),
-                                                  [&p](const cVector2& q) { return Distance(p, q) < 0.01f; });
-                           });
-    }
-    bool OnRunway(const cVector2& p) const { return PointInPolygon(p, runway, 4); }
+// A point s pixels before the zone's entry edge, on its centre line.
+cVector2 OnApproach(const LandingZone& z, float s)
+{
+    return EntryEdgeMiddle(z) - HeadingToVector(z.direction) * s;
+}
+
+// How far the runway reaches beyond the zone's entry edge in the landing direction.
+float RunwayLength(const LandingZone& z)
+{
+    const cVector2 u = HeadingToVector(z.direction);
+    const cVector2 entry = EntryEdgeMiddle(z);
+    return std::min((z.runwayCorners[1] - entry).Dot(u), (z.runwayCorners[2] - entry).Dot(u));
+}
+
+float EdgeLength(const EnterZone& e)
+{
+    return e.side == 0 || e.side == 2 ? kScreenW : kScreenH;
+}
+
+// An airplane entering at r along the zone's edge: where it appears and the way it flies.
+struct Entry
+{
+    cVector2 point;
+    cVector2 direction;
 };
 
-struct EnterZone
+Entry EntryAt(const EnterZone& e, float r)
 {
-    long side = 0;
-    long start = 0;
-    long end = 0;
-    double intervalMin = 0;
-    double intervalMax = 0;
+    const Entry entries[] = {
+        {{r, 0}, {0, 1}}, {{0, r}, {1, 0}}, {{r, kScreenH}, {0, -1}}, {{kScreenW, r}, {-1, 0}}};
+    return entries[e.side];
+}
 
-    float EdgeLength() const { return side == 0 || side == 2 ? kScreenW : kScreenH; }
-    // The entry point at r along the edge and the heading the airplane enters with.
-    void Entry(float r, cVector2& point, cVector2& direction) const
+// Seconds between two airplanes, or between emergencies: the random draw picks tenths between the bounds,
+// so they must be equal or at least one tenth apart as loaded.
+bool ValidInterval(float min, float max)
+{
+    return min > 0.0f && (max == min || (static_cast<double>(max) - min) * 10.0 >= 1.0);
+}
+
+// Every key of a level file, in the loader's reading order, with the value it was loaded as.
+std::vector<ConfigEntry> LevelEntries(const LevelSetup& level)
+{
+    std::vector<ConfigEntry> entries = {Unkept("levelBackground", Kind::Text),
+                                        Kept("numAirplanesToLand", level.numAirplanesToLand),
+                                        Kept("nLandingZone", level.landingZones.size())};
+    for (size_t i = 0; i < level.landingZones.size(); ++i)
     {
-        const cVector2 points[] = {{r, 0}, {0, r}, {r, kScreenH}, {kScreenW, r}};
-        const cVector2 directions[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-        point = points[side];
-        direction = directions[side];
+        const LandingZone& z = level.landingZones[i];
+        const std::string prefix = "landingZone_" + std::to_string(i) + "_";
+        for (int k = 0; k < 4; ++k)
+        {
+            entries.push_back(Kept(prefix + "runway_x" + std::to_string(k), z.runwayCorners[k].x));
+            entries.push_back(Kept(prefix + "runway_y" + std::to_string(k), z.runwayCorners[k].y));
+        }
+        entries.push_back(Kept(prefix + "zoneSizeX", z.zoneSizeX));
+        entries.push_back(Kept(prefix + "zoneSizeY", z.zoneSizeY));
     }
-};
+    entries.push_back(Kept("nEnterZone", level.enterZones.size()));
+    for (size_t i = 0; i < level.enterZones.size(); ++i)
+    {
+        const EnterZone& e = level.enterZones[i];
+        const std::string prefix = "enterZone_" + std::to_string(i) + "_";
+        entries.push_back(Kept(prefix + "side", e.side));
+        entries.push_back(Kept(prefix + "start", e.start));
+        entries.push_back(Kept(prefix + "end", e.end));
+        entries.push_back(Kept(prefix + "planeEnterOnLevelStart", e.enterOnLevelStart)); // so 0 or 1
+        entries.push_back(Kept(prefix + "planeEnteringInterval_min", e.intervalMin));
+        entries.push_back(Kept(prefix + "planeEnteringInterval_max", e.intervalMax));
+    }
+    for (const ConfigEntry& entry :
+         {Kept("plane_init_alt_min", level.plane_init_alt_min),
+          Kept("plane_init_alt_max", level.plane_init_alt_max),
+          Kept("plane_init_fuel_min", level.plane_init_fuel_min),
+          Kept("plane_init_fuel_max", level.plane_init_fuel_max),
+          Kept("plane_init_sos_fuel_min", level.plane_init_sos_fuel_min),
+          Kept("plane_init_sos_fuel_max", level.plane_init_sos_fuel_max),
+          Kept("plane_sos_interval_min", level.plane_sos_interval_min),
+          Kept("plane_sos_interval_max", level.plane_sos_interval_max),
+          // The wind is drawn from these ranges; the ranges themselves are not kept.
+          Unkept("windDirectionAngleMin", Kind::Integer), Unkept("windDirectionAngleMax", Kind::Integer),
+          Unkept("windStrengthMin", Kind::Number), Unkept("windStrengthMax", Kind::Number),
+          Kept("nCloud", level.clouds.size())})
+    {
+        entries.push_back(entry);
+    }
+    return entries;
+}
 
-// Seconds between two airplanes, or between emergencies: the random draw needs equal bounds or at least
-// a tenth of a second between them.
-bool ValidInterval(double min, double max)
+const GameTuning& Game()
 {
-    return min > 0.0 && (max == min || max - min >= 0.1 - 1e-9);
+    static const GameTuning tuning = []
+    {
+        GameTuning loaded;
+        cGameConfigResource resource;
+        LoadContent(resource, loaded, "game.ini");
+        return loaded;
+    }();
+    return tuning;
+}
+
+float HighestOfAnyDifficulty(const PerDifficulty<float>& values)
+{
+    return *std::max_element(values.begin(), values.end());
 }
 
 class LevelIni : public ::testing::TestWithParam<int>
@@ -112,134 +185,44 @@ class LevelIni : public ::testing::TestWithParam<int>
 protected:
     void SetUp() override
     {
-        char name[32];
-        std::snprintf(name, sizeof name, "level%02d.ini", GetParam());
-        fileName = name;
-        Read();
+        const std::string file = texgen::LevelFileName(GetParam());
+        cLevelConfigResource resource;
+        LoadContent(resource, level, file);
+        background = resource.BackgroundName().value_or("NULL");
+        LoadContent(reader, file);
     }
 
-    double Number(const std::string& key)
+    // A wind bound: the loader draws from it and does not keep it; 0 when it is no number (the entry check
+    // reports that).
+    double WindBound(const std::string& key, bool integer) const
     {
-        ++keysRead;
-        const auto value = ini.Float(key);
-        EXPECT_TRUE(value.has_value()) << key << " is not a number entry";
-        return value.value_or(0.0);
+        return WholeNumber(reader, key, integer).value_or(0.0);
     }
 
-    long Integer(const std::string& key)
-    {
-        ++keysRead;
-        const auto value = ini.Int(key);
-        EXPECT_TRUE(value.has_value()) << key << " is not an integer entry";
-        return value.value_or(0);
-    }
-
-    void Read()
-    {
-        ++keysRead;
-        background = ini.Token("levelBackground").value_or("");
-        planes = Integer("numAirplanesToLand");
-        const long zoneCount = Integer("nLandingZone");
-        for (long i = 0; i < zoneCount && i < 16; ++i)
-        {
-            const std::string prefix = "landingZone_" + std::to_string(i) + "_";
-            LandingZone z;
-            for (int k = 0; k < 4; ++k)
-            {
-                z.runway[k].x = static_cast<float>(Number(prefix + "runway_x" + std::to_string(k)));
-                z.runway[k].y = static_cast<float>(Number(prefix + "runway_y" + std::to_string(k)));
-            }
-            z.sizeX = static_cast<float>(Number(prefix + "zoneSizeX"));
-            z.sizeY = static_cast<float>(Number(prefix + "zoneSizeY"));
-            z.entry = (z.runway[0] + z.runway[3]) * 0.5f;
-            const cVector2 axis = (z.runway[1] + z.runway[2]) * 0.5f - z.entry;
-            z.length = axis.Length();
-            z.u = axis * (1.0f / std::max(z.length, 1e-6f));
-            const float hy = z.sizeY * 0.5f;
-            z.zone[0] = z.Along(0, -hy);
-            z.zone[1] = z.Along(z.sizeX, -hy);
-            z.zone[2] = z.Along(z.sizeX, hy);
-            z.zone[3] = z.Along(0, hy);
-            zones.push_back(z);
-        }
-        const long enterCount = Integer("nEnterZone");
-        for (long i = 0; i < enterCount && i < 16; ++i)
-        {
-            const std::string prefix = "enterZone_" + std::to_string(i) + "_";
-            EnterZone e;
-            e.side = Integer(prefix + "side");
-            e.start = Integer(prefix + "start");
-            e.end = Integer(prefix + "end");
-            Integer(prefix + "planeEnterOnLevelStart");
-            e.intervalMin = Number(prefix + "planeEnteringInterval_min");
-            e.intervalMax = Number(prefix + "planeEnteringInterval_max");
-            enterZones.push_back(e);
-        }
-        for (const char* key : {"plane_init_alt_min", "plane_init_alt_max", "plane_init_fuel_min",
-                                "plane_init_fuel_max", "plane_init_sos_fuel_min", "plane_init_sos_fuel_max",
-                                "windDirectionAngleMin", "windDirectionAngleMax", "nCloud"})
-        {
-            ints.push_back(Integer(key));
-        }
-        for (const char* key :
-             {"plane_sos_interval_min", "plane_sos_interval_max", "windStrengthMin", "windStrengthMax"})
-        {
-            floats.push_back(Number(key));
-        }
-    }
-
-    // Game-wide values the level has to fit.
-    double Game(const std::string& key) const { return game.Float(key).value_or(0.0); }
-    double GameMax(const std::string& key) const
-    {
-        double value = 0.0;
-        for (const char* d : kDifficulties)
-        {
-            value = std::max(value, Game(key + d));
-        }
-        return value;
-    }
-
-    std::string fileName;
-    ConfigText ini{ContentPath(
-        []
-        {
-            char name[32];
-            std::snprintf(name, sizeof name, "level%02d.ini", GetParam());
-            return std::string(name);
-        }())};
-    ConfigText game{ContentPath("game.ini")};
-    size_t keysRead = 0;
+    LevelSetup level;
     std::string background;
-    long planes = 0;
-    std::vector<LandingZone> zones;
-    std::vector<EnterZone> enterZones;
-    std::vector<long> ints;     // altitudes, fuels, wind angles, clouds
-    std::vector<double> floats; // SOS interval, wind strength
+    cConfigReader reader;
 };
 
 std::string LevelName(const ::testing::TestParamInfo<int>& info)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "Level%02d", info.param);
-    return name;
+    const std::string file = texgen::LevelFileName(info.param);
+    return "Level" + file.substr(5, 2);
 }
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, LevelIni, ::testing::Range(0, 16), LevelName);
+INSTANTIATE_TEST_SUITE_P(AllLevels, LevelIni, ::testing::Range(0, texgen::kLevelCount), LevelName);
 
 TEST_P(LevelIni, ReadsEveryKeyAndNothingElse)
 {
-    ASSERT_TRUE(ini.Opened()) << fileName;
-    char expected[16];
-    std::snprintf(expected, sizeof expected, "level%02d", GetParam());
-    EXPECT_EQ(background, expected);
-    EXPECT_GE(planes, 1);
-    EXPECT_LE(planes, 99); // the level map shows two digits
-    EXPECT_GE(zones.size(), 1u);
-    EXPECT_LE(zones.size(), 4u); // the zone bonus table covers one to four zones
-    EXPECT_GE(enterZones.size(), 1u);
-    EXPECT_EQ(ini.EntryCount(), keysRead);
+    const std::string file = texgen::LevelFileName(GetParam());
+    EXPECT_EQ(background, file.substr(0, file.rfind('.')));
+    EXPECT_GE(level.numAirplanesToLand, 1);
+    EXPECT_LE(level.numAirplanesToLand, 99); // the level map shows two digits
+    EXPECT_GE(level.landingZones.size(), 1u);
+    EXPECT_LE(level.landingZones.size(), 4u); // the zone bonus table covers one to four zones
+    EXPECT_GE(level.enterZones.size(), 1u);
+    ExpectEntries(reader, LevelEntries(level));
 }
 
 TEST_P(LevelIni, RunwaysAndZonesLieInTheFieldWithRoomToLineUp)
@@ -247,48 +230,50 @@ TEST_P(LevelIni, RunwaysAndZonesLieInTheFieldWithRoomToLineUp)
     // The roll after touchdown: shrinking for half altChangePerSec seconds, then 5 seconds of fading, at 1.5
     // times the landing speed. The airplane only fades while it is within 0.7 runway lengths of the far end,
     // so the roll must end well before 1.7 runway lengths or the airplane never disappears.
-    const double rollSpeed = 1.5 * GameMax("landingZoneSpeedMax") / Game("km_per_pixel");
-    const double roll = (0.5 * Game("altChangePerSec") + 5.0) * rollSpeed;
+    const double rollSpeed =
+        1.5 * HighestOfAnyDifficulty(Game().landingZoneSpeedMax) / Game().flight.km_per_pixel;
+    const double roll = (0.5 * Game().flight.altChangePerSec + 5.0) * rollSpeed;
+    const std::vector<LandingZone>& zones = level.landingZones;
     for (size_t i = 0; i < zones.size(); ++i)
     {
         SCOPED_TRACE("landing zone " + std::to_string(i));
         const LandingZone& z = zones[i];
-        EXPECT_NEAR(Distance(z.runway[0], z.runway[1]), Distance(z.runway[3], z.runway[2]), 1.0f)
-            << "not a rectangle";
-        EXPECT_GE(z.sizeX, 28.0f) << "no landing arrow";
-        EXPECT_LE(z.sizeX, z.length * 0.5f) << "zones at both ends of the runway would overlap";
-        EXPECT_LE(z.sizeX + roll, 1.5 * z.length) << "runway too short for the landing roll";
-        for (const cVector2& p : z.runway)
+        const auto& p = z.runwayCorners;
+        const auto& q = z.zoneCorners;
+        EXPECT_NEAR(Distance(p[0], p[1]), Distance(p[3], p[2]), 1.0f) << "not a rectangle";
+        EXPECT_GE(z.zoneSizeX, cLevelConfigResource::kArrowSpacing) << "room for no whole landing arrow";
+        EXPECT_GE(z.arrowCount, 1) << "no landing arrow";
+        EXPECT_LE(z.zoneSizeX, RunwayLength(z) * 0.5f) << "zones at both ends of the runway would overlap";
+        EXPECT_LE(z.zoneSizeX + roll, 1.5 * RunwayLength(z)) << "runway too short for the landing roll";
+        for (const cVector2& corner : p)
         {
-            EXPECT_GE(Clearance(p), kEdgeWarning) << "runway corner " << p.x << "," << p.y;
+            EXPECT_GE(Clearance(corner), kEdgeWarning) << "runway corner " << corner.x << "," << corner.y;
         }
-        for (const cVector2& p : z.zone)
+        for (const cVector2& corner : q)
         {
-            EXPECT_GE(Clearance(p), kEdgeWarning) << "zone corner " << p.x << "," << p.y;
+            EXPECT_GE(Clearance(corner), kEdgeWarning) << "zone corner " << corner.x << "," << corner.y;
         }
         // The limits bubble shown while hovering the zone must be visible.
-        for (const cVector2& p : {z.entry + cVector2(-6, -60), z.entry + cVector2(80, -60)})
+        const cVector2 entry = EntryEdgeMiddle(z);
+        for (const cVector2& corner : {entry + cVector2(-6, -60), entry + cVector2(80, -60)})
         {
-            EXPECT_GE(Clearance(p), 0.0f) << "limits bubble";
+            EXPECT_GE(Clearance(corner), 0.0f) << "limits bubble";
         }
         for (float s = 0; s <= kApproachLength; s += 5)
         {
-            const cVector2 p = z.Along(-s, 0);
-            ASSERT_GE(Clearance(p), kApproachClearance) << "approach at " << p.x << "," << p.y;
-            for (const LandingZone& other : zones)
-            {
-                ASSERT_FALSE(!other.SameRunway(z) && other.OnRunway(p)) << "approach crosses a runway";
-            }
+            const cVector2 at = OnApproach(z, s);
+            ASSERT_GE(Clearance(at), kApproachClearance) << "approach at " << at.x << "," << at.y;
+            ASSERT_FALSE(OnOtherRunway(zones, i, at)) << "approach crosses a runway";
         }
-        for (float s = 0; s <= z.sizeX; s += 4)
+        // Along the zone every 4 pixels, on both long edges and the centre line.
+        const int steps = static_cast<int>(std::ceil(z.zoneSizeX / 4.0f));
+        for (int step = 0; step <= steps; ++step)
         {
-            for (float t : {-z.sizeY * 0.5f, 0.0f, z.sizeY * 0.5f})
+            const float along = static_cast<float>(step) / static_cast<float>(std::max(steps, 1));
+            for (const float across : {0.0f, 0.5f, 1.0f})
             {
-                for (const LandingZone& other : zones)
-                {
-                    ASSERT_FALSE(!other.SameRunway(z) && other.OnRunway(z.Along(s, t)))
-                        << "zone on another runway";
-                }
+                const cVector2 at = Lerp(Lerp(q[0], q[1], along), Lerp(q[3], q[2], along), across);
+                ASSERT_FALSE(OnOtherRunway(zones, i, at)) << "zone on another runway";
             }
         }
     }
@@ -296,28 +281,28 @@ TEST_P(LevelIni, RunwaysAndZonesLieInTheFieldWithRoomToLineUp)
 
 TEST_P(LevelIni, AirplanesEnterClearOfRunwaysAndTheHud)
 {
-    for (size_t i = 0; i < enterZones.size(); ++i)
+    for (size_t i = 0; i < level.enterZones.size(); ++i)
     {
         SCOPED_TRACE("enter zone " + std::to_string(i));
-        const EnterZone& e = enterZones[i];
+        const EnterZone& e = level.enterZones[i];
         ASSERT_GE(e.side, 0);
         ASSERT_LE(e.side, 3);
         EXPECT_GT(e.start, 0);
         EXPECT_LT(e.start, e.end);
-        EXPECT_LE(e.end, e.EdgeLength());
+        EXPECT_LE(e.end, EdgeLength(e));
         EXPECT_TRUE(ValidInterval(e.intervalMin, e.intervalMax)) << e.intervalMin << " to " << e.intervalMax;
-        for (long r = e.start; r < e.end; r += 5)
+        for (int32_t r = e.start; r < e.end; r += 5)
         {
-            cVector2 point, direction;
-            e.Entry(static_cast<float>(r), point, direction);
+            const Entry entry = EntryAt(e, static_cast<float>(r));
             for (float s = 0; s <= kEntryRunIn; s += 4)
             {
-                const cVector2 p = point + direction * s;
+                const cVector2 at = entry.point + entry.direction * s;
                 // Past the edge margin an entering airplane starts to bounce off the HUD and the edges.
-                ASSERT_TRUE(s <= 30.0f || Clearance(p) > 15.0f) << "enters into the HUD at " << r;
-                for (const LandingZone& z : zones)
+                ASSERT_TRUE(s <= 30.0f || Clearance(at) > 15.0f) << "enters into the HUD at " << r;
+                for (const LandingZone& z : level.landingZones)
                 {
-                    ASSERT_FALSE(z.OnRunway(p)) << "meets a runway right after entering at " << r;
+                    ASSERT_FALSE(PointInPolygon(at, z.runwayCorners.data(), 4))
+                        << "meets a runway right after entering at " << r;
                 }
             }
         }
@@ -326,38 +311,37 @@ TEST_P(LevelIni, AirplanesEnterClearOfRunwaysAndTheHud)
 
 TEST_P(LevelIni, AirplaneAndWeatherRangesAreUsable)
 {
-    const long altMin = ints[0], altMax = ints[1], fuelMin = ints[2], fuelMax = ints[3];
-    const long sosFuelMin = ints[4], sosFuelMax = ints[5], angleMin = ints[6], angleMax = ints[7],
-               clouds = ints[8];
-    EXPECT_GE(altMin, 200);
-    EXPECT_LE(altMin, altMax);
-    EXPECT_LE(altMax, 2000);
-    EXPECT_GT(fuelMin, Game("lowFuelWraningLimit"));
-    EXPECT_LE(fuelMin, fuelMax);
-    EXPECT_GT(sosFuelMin, 0);
-    EXPECT_LE(sosFuelMin, sosFuelMax);
-    EXPECT_LE(sosFuelMax, fuelMax);
-    EXPECT_TRUE(ValidInterval(floats[0], floats[1]));
-    EXPECT_LE(angleMin, angleMax);
-    EXPECT_GE(floats[2], 0.0);
-    EXPECT_LE(floats[2], floats[3]);
-    EXPECT_GE(clouds, 0);
-    EXPECT_LE(clouds, 10);
+    const LevelSetup& l = level;
+    EXPECT_GE(l.plane_init_alt_min, 200);
+    EXPECT_LE(l.plane_init_alt_min, l.plane_init_alt_max);
+    EXPECT_LE(l.plane_init_alt_max, 2000);
+    EXPECT_GT(l.plane_init_fuel_min, Game().lowFuelWraningLimit);
+    EXPECT_LE(l.plane_init_fuel_min, l.plane_init_fuel_max);
+    EXPECT_GT(l.plane_init_sos_fuel_min, 0);
+    EXPECT_LE(l.plane_init_sos_fuel_min, l.plane_init_sos_fuel_max);
+    EXPECT_LE(l.plane_init_sos_fuel_max, l.plane_init_fuel_max);
+    EXPECT_TRUE(ValidInterval(l.plane_sos_interval_min, l.plane_sos_interval_max));
+    EXPECT_LE(WindBound("windDirectionAngleMin", true), WindBound("windDirectionAngleMax", true));
+    EXPECT_GE(WindBound("windStrengthMin", false), 0.0);
+    EXPECT_LE(WindBound("windStrengthMin", false), WindBound("windStrengthMax", false));
+    EXPECT_LE(l.clouds.size(), 10u);
 
     // Every emergency can make it: from any entry point to the nearest landing zone at 600 km/h, with the
     // highest low-altitude burn of any difficulty, and half the distance again to spare.
-    const double burn = GameMax("fuelDecreaseModifierOnLowestAlt") * Game("fuelDecreasePerSec");
-    const double sosRange = sosFuelMin / burn * 600.0 / Game("km_per_pixel");
-    for (const EnterZone& e : enterZones)
+    const FlightTuning& flight = Game().flight;
+    const double burn =
+        HighestOfAnyDifficulty(flight.fuelDecreaseModifierOnLowestAlt) * flight.fuelDecreasePerSec;
+    const double sosRange = l.plane_init_sos_fuel_min / burn * 600.0 / flight.km_per_pixel;
+    for (const EnterZone& e : l.enterZones)
     {
-        for (const long r : {e.start, (e.start + e.end) / 2, e.end})
+        for (const int32_t r : {e.start, (e.start + e.end) / 2, e.end})
         {
-            cVector2 point, direction;
-            e.Entry(static_cast<float>(r), point, direction);
+            const Entry entry = EntryAt(e, static_cast<float>(r));
             float nearest = 1e9f;
-            for (const LandingZone& z : zones)
+            for (const LandingZone& z : l.landingZones)
             {
-                nearest = std::min(nearest, Distance(point, z.Along(-kApproachLength, 0)) + kApproachLength);
+                nearest = std::min(nearest,
+                                   Distance(entry.point, OnApproach(z, kApproachLength)) + kApproachLength);
             }
             EXPECT_GE(sosRange, 1.5 * nearest) << "emergency from edge " << e.side << " at " << r;
         }
