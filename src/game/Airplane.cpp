@@ -209,7 +209,8 @@ bool cAirplane::BounceOffHud()
     {
         return false;
     }
-    const cVector2 d = hudBoundary[static_cast<size_t>(segment)] - hudBoundary[static_cast<size_t>(segment) + 1];
+    const cVector2 d =
+        hudBoundary[static_cast<size_t>(segment)] - hudBoundary[static_cast<size_t>(segment) + 1];
     const cVector2 n = UnitVectorClamped({-d.y, d.x});
     planeSprite->position -= n * kBouncePush;
     heading = VectorToHeading(-n);

@@ -13,7 +13,8 @@
 
 namespace
 {
-constexpr const char* kSoundNames[] = {"newPlane", "planeLanded", "planeCrash", "fuelOut", "summary", "action"};
+constexpr const char* kSoundNames[] = {"newPlane", "planeLanded", "planeCrash",
+                                       "fuelOut",  "summary",     "action"};
 constexpr const char* kSoundFiles[] = {"sound/newPlane.wav", "sound/planeLanded.wav", "sound/planeCrash.wav",
                                        "sound/fuelOut.wav",  "sound/summary.wav",     "sound/action.wav"};
 constexpr int kBackgroundWidth = 1366;

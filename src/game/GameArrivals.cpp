@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <string>
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -254,12 +254,13 @@ cAirplane* cGame::SpawnAirplane(EnterZone& zone)
         airplane.position = {kScreenWidth, r};
         break;
     }
-    airplane.speed = static_cast<float>(levelIndex == kTutorialLevel ? kTutorialSpeed
-                                                                      : std::rand() % kSpeedRange + kLowestSpeed);
+    airplane.speed = static_cast<float>(
+        levelIndex == kTutorialLevel ? kTutorialSpeed : std::rand() % kSpeedRange + kLowestSpeed);
     airplane.targetSpeed = airplane.speed;
     airplane.altitude = static_cast<float>(DrawInRange(level.plane_init_alt_min, level.plane_init_alt_max));
     airplane.targetAltitude = airplane.altitude;
-    airplane.initialFuel = static_cast<float>(DrawInRange(level.plane_init_fuel_min, level.plane_init_fuel_max));
+    airplane.initialFuel =
+        static_cast<float>(DrawInRange(level.plane_init_fuel_min, level.plane_init_fuel_max));
     airplane.fuel = airplane.initialFuel;
     airplane.targetHeading = airplane.heading;
     airplane.state = cAirplane::Entering;

@@ -11,8 +11,8 @@ namespace
 {
 // Localisation keys of the airports, one per level.
 constexpr const char* kAirportNames[kLevelCount] = {
-    "Antalya", "Bali",    "New York",   "Tokyo",  "Barcelona", "Bergamo",   "Berlin", "Frankfurt",
-    "Hamburg", "Copenhagen", "London", "Paris", "Roma",      "Stockholm", "Moscow", "Amsterdam"};
+    "Antalya", "Bali",       "New York", "Tokyo", "Barcelona", "Bergamo",   "Berlin", "Frankfurt",
+    "Hamburg", "Copenhagen", "London",   "Paris", "Roma",      "Stockholm", "Moscow", "Amsterdam"};
 constexpr size_t kWelcomeLineLimit = 127;
 constexpr size_t kWelcomeTextLimit = 255;
 
@@ -87,12 +87,13 @@ void cGame::ShowScoreSummary()
     summaryTimer = 0.0f;
 
     errorPenalty = errorEvents * tuning.scoreForErrorTimes;
-    const size_t usedZones = static_cast<size_t>(
-        std::count_if(level.landingZones.begin(), level.landingZones.end(), [](const auto& z) { return z.used; }));
+    const size_t usedZones = static_cast<size_t>(std::count_if(
+        level.landingZones.begin(), level.landingZones.end(), [](const auto& z) { return z.used; }));
     // No zone used earns nothing; more than four earn the four-zone bonus.
     zoneBonus = usedZones == 0 ? 0 : tuning.multipleLandingZoneBonus[std::min<size_t>(usedZones, 4) - 1];
 
-    const int64_t total = static_cast<int64_t>(landingScore) - errorPenalty + static_cast<int64_t>(fuelBonus) +
+    const int64_t total = static_cast<int64_t>(landingScore) - errorPenalty +
+                          static_cast<int64_t>(fuelBonus) +
                           tuning.scoreForLevelCompletition[static_cast<size_t>(Difficulty())] + zoneBonus;
     // A result below zero is worth nothing; it must not wrap to a huge unsigned score.
     totalScore = total < 0 ? 0u : static_cast<uint32_t>(std::min<int64_t>(total, UINT32_MAX));

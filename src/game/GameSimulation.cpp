@@ -240,8 +240,8 @@ void cGame::TrackRunway(cAirplane& airplane, size_t zone)
     {
         if (!PointInPolygon(airplane.position, landingZone.zoneCorners.data(), 4))
         {
-            AddErrorPoints(tuning.errorPointForPlaneCrossingRunway, true, static_cast<int>(airplane.position.x),
-                           static_cast<int>(airplane.position.y));
+            AddErrorPoints(tuning.errorPointForPlaneCrossingRunway, true,
+                           static_cast<int>(airplane.position.x), static_cast<int>(airplane.position.y));
         }
         airplane.zoneIndex = cAirplane::kNoZone;
     }
@@ -380,7 +380,7 @@ void cGame::AddScoreText(int value, int x, int y, uint32_t colour)
 void cGame::RemoveAirplane(const cAirplane* airplane)
 {
     const auto found = std::find_if(airplanes.begin(), airplanes.end(),
-                                     [airplane](const auto& entry) { return entry.get() == airplane; });
+                                    [airplane](const auto& entry) { return entry.get() == airplane; });
     if (found == airplanes.end())
     {
         return;
