@@ -31,6 +31,12 @@ float EffectsVolume()
     return static_cast<float>(g_profileStore.effectsVolumeSetting) / 100.0f;
 }
 
+// A negative distance limit matches nothing, as it would unsquared.
+float Squared(float distance)
+{
+    return distance < 0.0f ? -1.0f : distance * distance;
+}
+
 cVector2 Midpoint(const cVector2& a, const cVector2& b)
 {
     return (a + b) * 0.5f;
@@ -192,15 +198,17 @@ bool cGame::CheckTraffic(size_t i, float dt, bool& near)
         {
             continue;
         }
-        const float distance = (airplane.position - other.position).Length();
-        if (distance < kConflictWarningDistance)
+        // Squared distances: the same comparisons without a square root per pair.
+        const cVector2 apart = airplane.position - other.position;
+        const float distanceSq = apart.Dot(apart);
+        if (distanceSq < kConflictWarningDistance * kConflictWarningDistance)
         {
             near = true;
         }
-        if (distance < tuning.warning_pixelDist)
+        if (distanceSq < Squared(tuning.warning_pixelDist))
         {
             AddErrorPoints(tuning.errorPointForPlaneWarningZoneCrossing_per_sec * dt, false, 0, 0);
-            if (distance < tuning.crash_pixelDist &&
+            if (distanceSq < Squared(tuning.crash_pixelDist) &&
                 std::fabs(airplane.altitude - other.altitude) < tuning.crash_alt_dist)
             {
                 LoseLevel(kCrashScreen);
