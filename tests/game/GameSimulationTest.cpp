@@ -216,8 +216,11 @@ TEST_F(GameSimulationTest, ErrorPointsScaleWithDifficultyAndLevelFiveChargesNoth
         // The error-points tutorial starts for a profile that has not seen it, except on level 5.
         EXPECT_EQ(game().tutorialStep, c.level == 5 ? cGame::kNoTutorial : 10);
     }
+    // On Easy an amount below one point shows as 0.
+    game().levelIndex = 0;
     g_profileStore.CurrentProfile()->difficulty = 0;
     game().AddErrorPoints(5.0f, true, 0, 0);
+    ASSERT_FALSE(game().scoreTexts.empty());
     EXPECT_EQ(game().scoreTexts.back().value, 0);
 }
 

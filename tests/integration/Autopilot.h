@@ -63,14 +63,75 @@ private:
     static constexpr float kHoldingSpeed = 340.0f;
     static constexpr float kTransitSpeed = 420.0f;
     static constexpr float kLowest = 200.0f;
+    static constexpr float kAvoidDistance = 150.0f;
 
-    static void SteerTo(cAirplane& airplane, const cVector2& point)
+    // Heads for the point, bent away from traffic close by unless the airplane is on final (others give way).
+    void SteerTo(cAirplane& airplane, const cVector2& point, bool giveWay = true) const
     {
-        const cVector2 to = point - airplane.position;
-        if (to.Length() > 0.5f)
+        const bool far = (point - airplane.position).Length() > 60.0f;
+        cVector2 to = (giveWay && far ? Route(airplane.position, point) : point) - airplane.position;
+        if (to.Length() <= 0.5f)
         {
-            airplane.targetHeading = VectorToHeading(UnitVectorClamped(to));
+            return;
         }
+        to = UnitVectorClamped(to);
+        if (giveWay)
+        {
+            for (const auto& entry : game.airplanes)
+            {
+                const cAirplane& other = *entry;
+                const cVector2 away = airplane.position - other.position;
+                const float distance = away.Length();
+                if (&other == &airplane || other.state == cAirplane::Landing || distance > kAvoidDistance ||
+                    distance < 0.01f)
+                {
+                    continue;
+                }
+                to += away * (2.5f * (kAvoidDistance - distance) / kAvoidDistance / distance);
+            }
+        }
+        airplane.targetHeading = VectorToHeading(UnitVectorClamped(to));
+    }
+
+    // A runway between the airplane and the point is passed round its nearer end, since flying over it costs
+    // error points.
+    cVector2 Route(const cVector2& from, const cVector2& point) const
+    {
+        for (const LandingZone& zone : game.level.landingZones)
+        {
+            const auto& p = zone.runwayCorners;
+            const cVector2 a = (p[0] + p[3]) * 0.5f;
+            const cVector2 b = (p[1] + p[2]) * 0.5f;
+            const cVector2 u = UnitVectorClamped(b - a);
+            if (!PathCrosses(from, point, a - u * 20.0f, b + u * 20.0f))
+            {
+                continue;
+            }
+            const cVector2 beforeA = a - u * 70.0f;
+            const cVector2 beyondB = b + u * 70.0f;
+            const float viaA = (beforeA - from).Length() + (point - beforeA).Length();
+            const float viaB = (beyondB - from).Length() + (point - beyondB).Length();
+            cVector2 waypoint = viaA < viaB ? beforeA : beyondB;
+            waypoint.x = std::clamp(waypoint.x, 80.0f, 1286.0f);
+            waypoint.y = std::clamp(waypoint.y, waypoint.x > 470.0f ? 150.0f : 80.0f, 688.0f);
+            return waypoint;
+        }
+        return point;
+    }
+
+    static bool PathCrosses(const cVector2& from, const cVector2& to, const cVector2& a, const cVector2& b)
+    {
+        const cVector2 step = to - from;
+        const int samples = std::max(1, static_cast<int>(step.Length() / 8.0f));
+        for (int i = 0; i <= samples; ++i)
+        {
+            if (SegmentNearPoint(a, b, from + step * (static_cast<float>(i) / static_cast<float>(samples)),
+                                 24.0f))
+            {
+                return true;
+            }
+        }
+        return false;
     }
 
     const LandingZone& Zone(const Plan& plan) const { return game.level.landingZones[plan.zone]; }
@@ -90,10 +151,23 @@ private:
         return fix;
     }
 
+    // The airplane on final for the zone, else the queued one with the least fuel.
     bool IsCleared(const cAirplane& airplane, const Plan& plan) const
     {
         const auto& queue = queues.at(plan.zone);
-        return !queue.empty() && queue.front() == &airplane;
+        const cAirplane* cleared = nullptr;
+        for (const cAirplane* queued : queue)
+        {
+            if (plans.at(queued).onFinal)
+            {
+                return queued == &airplane;
+            }
+            if (queued->state != cAirplane::Entering && (cleared == nullptr || queued->fuel < cleared->fuel))
+            {
+                cleared = queued;
+            }
+        }
+        return cleared == &airplane;
     }
 
     void FlyApproach(cAirplane& airplane, Plan& plan)
@@ -105,25 +179,41 @@ private:
         const cVector2 relative = airplane.position - entry;
         const float along = relative.Dot(u);
         const float across = relative.Dot(n);
+        const size_t d = static_cast<size_t>(game.Difficulty());
+        const float altitudeMax = game.tuning.landingZoneAltMax[d];
         airplane.targetAltitude = kLowest;
-        if (plan.onFinal && (along > zone.zoneSizeX || std::fabs(across) > 80.0f))
+        // Short of the runway, an approach that cannot land turns away before it would cross the runway.
+        const float headingOff = std::acos(std::cos((airplane.heading - zone.direction) * kDegToRad));
+        const bool unfit = airplane.altitude > altitudeMax ||
+                           airplane.speed > game.tuning.landingZoneSpeedMax[d] ||
+                           headingOff > 0.8f * game.tuning.landingDirectionEpsilon[d] ||
+                           std::fabs(across) > zone.zoneSizeY * 0.5f - 4.0f;
+        if (plan.onFinal &&
+            (along > zone.zoneSizeX || std::fabs(across) > 80.0f || (along > -25.0f && unfit)))
         {
-            plan.onFinal = false; // missed: round again
+            plan.onFinal = false;
             ++goArounds;
         }
         if (!plan.onFinal)
         {
             const cVector2 fix = Fix(zone);
-            airplane.targetSpeed = kTransitSpeed;
+            airplane.targetSpeed = kFinalSpeed;
             SteerTo(airplane, fix);
-            if ((airplane.position - fix).Length() < 30.0f)
+            // Circles at the fix until low enough to land.
+            if ((airplane.position - fix).Length() < 45.0f && airplane.altitude < altitudeMax - 40.0f)
             {
                 plan.onFinal = true;
             }
             return;
         }
-        airplane.targetSpeed = kFinalSpeed;
-        SteerTo(airplane, entry + u * (along + kLookAhead));
+        SteerTo(airplane, entry + u * (along + kLookAhead), false);
+    }
+
+    // Low enough to be cleared at once; neighbours differ by more than the collision band.
+    float HoldingAltitude(size_t arrival) const
+    {
+        const float altitudeMax = game.tuning.landingZoneAltMax[static_cast<size_t>(game.Difficulty())];
+        return std::max(kLowest, altitudeMax - 60.0f - 160.0f * static_cast<float>(arrival % 2));
     }
 
     void Hold(cAirplane& airplane, const Plan& plan)
@@ -140,20 +230,36 @@ private:
         {
             return found->second;
         }
+        // The zone whose fix is closest, unless its queue is much longer than another's.
         Plan plan;
-        size_t best = 0;
+        float bestCost = 1e9f;
         for (size_t zone = 0; zone < game.level.landingZones.size(); ++zone)
         {
-            if (queues[zone].size() < queues[best].size())
+            const float cost = (Fix(game.level.landingZones[zone]) - airplane.position).Length() +
+                               400.0f * static_cast<float>(queues[zone].size());
+            if (cost < bestCost)
             {
-                best = zone;
+                bestCost = cost;
+                plan.zone = zone;
             }
         }
-        plan.zone = best;
-        plan.holdingPoint = arrivals % holdingPoints.size();
-        plan.holdingAltitude = 700.0f + 300.0f * static_cast<float>(arrivals % 5);
+        // The free holding point nearest to the airplane.
+        float nearest = 1e9f;
+        for (size_t point = 0; point < holdingPoints.size(); ++point)
+        {
+            const bool taken =
+                std::any_of(plans.begin(), plans.end(),
+                            [point](const auto& entry) { return entry.second.holdingPoint == point; });
+            const float distance = (holdingPoints[point] - airplane.position).Length();
+            if (!taken && distance < nearest)
+            {
+                nearest = distance;
+                plan.holdingPoint = point;
+            }
+        }
+        plan.holdingAltitude = HoldingAltitude(arrivals);
         ++arrivals;
-        queues[best].push_back(&airplane);
+        queues[plan.zone].push_back(&airplane);
         return plans.emplace(&airplane, plan).first->second;
     }
 
@@ -203,7 +309,7 @@ private:
             candidates.push_back({683.0f, 600.0f});
         }
         holdingPoints.push_back(candidates.front());
-        while (holdingPoints.size() < 6 && holdingPoints.size() < candidates.size())
+        while (holdingPoints.size() < 10 && holdingPoints.size() < candidates.size())
         {
             const auto farthest =
                 std::max_element(candidates.begin(), candidates.end(),

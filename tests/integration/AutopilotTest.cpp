@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "support/TempGameFolder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -52,6 +53,9 @@ protected:
         bool lost = false;
         float seconds = 0.0f;
         int goArounds = 0;
+        float crossingPoints = 0.0f;
+        float edgePoints = 0.0f;
+        float proximityPoints = 0.0f;
     };
 
     // Flies until the level is won or lost or the time runs out, one fixed frame at a time.
@@ -62,13 +66,49 @@ protected:
         while (outcome.seconds < maxSeconds && !Game().won && !Game().stopped)
         {
             pilot.Steer();
+            const float before = Game().errorPoints;
+            const int eventsBefore = Game().errorEvents;
             Game().UpdateFrame(kFrame);
             outcome.seconds += kFrame;
+            // Charges with a floating text are runway crossings (15) and bounces off the edge (10); the rest
+            // is the per-second charge of airplanes inside the warning distance.
+            const float charged = Game().errorPoints - before;
+            if (charged >= 12.0f)
+            {
+                outcome.crossingPoints += charged;
+            }
+            else if (charged >= 8.0f && Game().errorEvents > eventsBefore)
+            {
+                outcome.edgePoints += charged;
+            }
+            else
+            {
+                outcome.proximityPoints += charged;
+            }
         }
         outcome.won = Game().won;
         outcome.lost = Game().stopped;
         outcome.goArounds = pilot.goArounds;
         return outcome;
+    }
+
+    static const char* Verdict(const Outcome& outcome)
+    {
+        if (outcome.won)
+        {
+            return "won";
+        }
+        if (!outcome.lost)
+        {
+            return "unfinished";
+        }
+        if (Game().pendingScreen == cGame::kErrorPointsScreen)
+        {
+            return "lost on error points";
+        }
+        const bool dry = std::any_of(Game().airplanes.begin(), Game().airplanes.end(),
+                                     [](const auto& airplane) { return airplane->fuel <= 0.0f; });
+        return dry ? "lost: out of fuel" : "lost: collision";
     }
 
     static inline std::unique_ptr<TempGameFolder> folder;
@@ -167,16 +207,26 @@ TEST_F(Autopilot, HeadOnPairCollidesAndTheCrashScreenIsPending)
 }
 
 // The shipped levels flown by the same pilot; the figures are printed for the record.
-TEST_F(Autopilot, FliesTheTutorialLevelToAWin)
+TEST_F(Autopilot, FliesTheShippedLevelsAndWinsTheTutorialLevel)
 {
-    for (const uint8_t level : {uint8_t{5}, uint8_t{0}, uint8_t{3}, uint8_t{9}, uint8_t{15}})
+    for (uint8_t level = 0; level < 16; ++level)
     {
         Start(level, 1234);
         const Outcome outcome = Fly(1800.0f);
-        std::printf("level %02d: %s after %.0f s, %d/%d landed, %.1f error points, %d go-arounds\n", level,
-                    outcome.won ? "won" : (outcome.lost ? "lost" : "unfinished"), outcome.seconds,
-                    Game().landedCount, Game().level.numAirplanesToLand, Game().errorPoints,
-                    outcome.goArounds);
+        std::printf("level %02d: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, edges %.0f, "
+                    "proximity %.1f), %d go-arounds\n",
+                    level, Verdict(outcome), outcome.seconds, Game().landedCount,
+                    Game().level.numAirplanesToLand, Game().errorPoints, outcome.crossingPoints,
+                    outcome.edgePoints, outcome.proximityPoints, outcome.goArounds);
+        for (const auto& airplane : Game().airplanes)
+        {
+            if (airplane->fuel <= 0.0f)
+            {
+                std::printf("   dry: initial fuel %.0f at (%.0f, %.0f) altitude %.0f, %zu in the air\n",
+                            airplane->initialFuel, airplane->position.x, airplane->position.y,
+                            airplane->altitude, Game().airplanes.size());
+            }
+        }
         if (level == 5)
         {
             EXPECT_TRUE(outcome.won);
