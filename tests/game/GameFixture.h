@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/Application.h"
+#include "app/Entry.h"
+#include "data/ProfileStore.h"
+#include "game/Airplane.h"
+#include "game/Game.h"
+#include "gfx/Sprite.h"
+#include "support/TempGameFolder.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The game mode of the running test program.
+inline cGame& game()
+{
+    return *g_game;
+}
+
+// The real game started once per test suite in a private game folder, with one profile on Normal. Each test
+// starts from an empty running level (no zones, no clouds, no airplanes) on level 0 and sets up what it
+// needs.
+class GameTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = std::make_unique<TempGameFolder>();
+        folder->WriteLevel(0, "numAirplanesToLand = 1\nplane_init_alt_min = 1000\nplane_init_alt_max = 1000\n"
+                              "plane_init_fuel_min = 500\nplane_init_fuel_max = 500\n");
+        ASSERT_TRUE(StartUp());
+        ASSERT_TRUE(g_profileStore.CreateProfile("Tester"));
+    }
+    static void TearDownTestSuite()
+    {
+        ShutDown();
+        folder.reset();
+    }
+
+    void SetUp() override
+    {
+        std::srand(1);
+        game().gameConfig.Load();
+        g_profileStore.CurrentProfile()->difficulty = 1;
+        g_profileStore.CurrentProfile()->tutorialsSeen = ~0u;
+        game().StartLevel(0);
+        game().HideWelcomeBox();
+        game().stopped = false;
+        game().level.wind = {0.0f, 0.0f};
+    }
+
+    // A flying airplane at the position, already drawn there, with the real tuning and no motion of its own.
+    static cAirplane& AddAirplane(cVector2 position, float heading = 0.0f, float speed = 0.0f)
+    {
+        game().airplanes.push_back(std::make_unique<cAirplane>());
+        cAirplane& airplane = *game().airplanes.back();
+        airplane.CopyTuning(game().tuning.flight, game().Difficulty());
+        airplane.position = airplane.planeSprite->position = position;
+        airplane.heading = airplane.targetHeading = heading;
+        airplane.speed = airplane.targetSpeed = speed;
+        airplane.altitude = airplane.targetAltitude = 1000.0f;
+        airplane.fuel = airplane.initialFuel = 500.0f;
+        airplane.warningFlags = 0;
+        return airplane;
+    }
+
+    static inline std::unique_ptr<TempGameFolder> folder;
+};

@@ -1,0 +1,336 @@
+#pragma once
+
+#include "game/Airplane.h"
+#include "game/Game.h"
+#include "math/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+// A scripted player: it only writes the three targets a player can command (heading, speed, altitude). Each
+// airplane is given a landing zone; the first one queued for a zone is cleared to land and flies to a fix on
+// the runway's extended centre line, then follows that line into the zone low and slow; the others hold over
+// their own points, each at its own altitude, away from the runways. An airplane that misses the zone goes
+// round to the fix again.
+class cAutopilot
+{
+public:
+    explicit cAutopilot(cGame& game_) : game(game_) { ChooseHoldingPoints(); }
+
+    void Steer()
+    {
+        ForgetGoneAirplanes();
+        for (const auto& entry : game.airplanes)
+        {
+            cAirplane& airplane = *entry;
+            if (airplane.state == cAirplane::Landing)
+            {
+                continue;
+            }
+            Plan& plan = Assign(airplane);
+            // Steering while still entering could take the airplane off the map, where nothing turns it back.
+            if (airplane.state == cAirplane::Entering)
+            {
+                continue;
+            }
+            if (IsCleared(airplane, plan))
+            {
+                FlyApproach(airplane, plan);
+            }
+            else
+            {
+                Hold(airplane, plan);
+            }
+        }
+    }
+
+    int goArounds = 0;
+
+private:
+    struct Plan
+    {
+        size_t zone = 0;
+        size_t holdingPoint = 0;
+        float holdingAltitude = 0.0f;
+        bool onFinal = false;
+    };
+
+    static constexpr float kFixDistance = 170.0f;
+    static constexpr float kLookAhead = 45.0f;
+    static constexpr float kFinalSpeed = 300.0f;
+    static constexpr float kHoldingSpeed = 340.0f;
+    static constexpr float kTransitSpeed = 420.0f;
+    static constexpr float kLowest = 200.0f;
+    static constexpr float kAvoidDistance = 150.0f;
+
+    // Heads for the point, bent away from traffic close by unless the airplane is on final (others give way).
+    void SteerTo(cAirplane& airplane, const cVector2& point, bool giveWay = true) const
+    {
+        const bool far = (point - airplane.position).Length() > 60.0f;
+        cVector2 to = (giveWay && far ? Route(airplane.position, point) : point) - airplane.position;
+        if (to.Length() <= 0.5f)
+        {
+            return;
+        }
+        to = UnitVectorClamped(to);
+        if (giveWay)
+        {
+            for (const auto& entry : game.airplanes)
+            {
+                const cAirplane& other = *entry;
+                const cVector2 away = airplane.position - other.position;
+                const float distance = away.Length();
+                if (&other == &airplane || other.state == cAirplane::Landing || distance > kAvoidDistance ||
+                    distance < 0.01f)
+                {
+                    continue;
+                }
+                to += away * (2.5f * (kAvoidDistance - distance) / kAvoidDistance / distance);
+            }
+        }
+        airplane.targetHeading = VectorToHeading(UnitVectorClamped(to));
+    }
+
+    // A runway between the airplane and the point is passed round its nearer end, since flying over it costs
+    // error points.
+    cVector2 Route(const cVector2& from, const cVector2& point) const
+    {
+        for (const LandingZone& zone : game.level.landingZones)
+        {
+            const auto& p = zone.runwayCorners;
+            const cVector2 a = (p[0] + p[3]) * 0.5f;
+            const cVector2 b = (p[1] + p[2]) * 0.5f;
+            const cVector2 u = UnitVectorClamped(b - a);
+            if (!PathCrosses(from, point, a - u * 20.0f, b + u * 20.0f))
+            {
+                continue;
+            }
+            const cVector2 beforeA = a - u * 70.0f;
+            const cVector2 beyondB = b + u * 70.0f;
+            const float viaA = (beforeA - from).Length() + (point - beforeA).Length();
+            const float viaB = (beyondB - from).Length() + (point - beyondB).Length();
+            cVector2 waypoint = viaA < viaB ? beforeA : beyondB;
+            waypoint.x = std::clamp(waypoint.x, 80.0f, 1286.0f);
+            waypoint.y = std::clamp(waypoint.y, waypoint.x > 470.0f ? 150.0f : 80.0f, 688.0f);
+            return waypoint;
+        }
+        return point;
+    }
+
+    static bool PathCrosses(const cVector2& from, const cVector2& to, const cVector2& a, const cVector2& b)
+    {
+        const cVector2 step = to - from;
+        const int samples = std::max(1, static_cast<int>(step.Length() / 8.0f));
+        for (int i = 0; i <= samples; ++i)
+        {
+            if (SegmentNearPoint(a, b, from + step * (static_cast<float>(i) / static_cast<float>(samples)),
+                                 24.0f))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const LandingZone& Zone(const Plan& plan) const { return game.level.landingZones[plan.zone]; }
+
+    static cVector2 Direction(const LandingZone& zone) { return HeadingToVector(zone.direction); }
+    static cVector2 Entry(const LandingZone& zone)
+    {
+        return (zone.zoneCorners[0] + zone.zoneCorners[3]) * 0.5f;
+    }
+
+    // The fix before the zone, kept inside the field and below the HUD.
+    static cVector2 Fix(const LandingZone& zone)
+    {
+        cVector2 fix = Entry(zone) - Direction(zone) * kFixDistance;
+        fix.x = std::clamp(fix.x, 90.0f, 1276.0f);
+        fix.y = std::clamp(fix.y, fix.x > 470.0f ? 160.0f : 90.0f, 678.0f);
+        return fix;
+    }
+
+    // The airplane on final for the zone, else the queued one with the least fuel.
+    bool IsCleared(const cAirplane& airplane, const Plan& plan) const
+    {
+        const auto& queue = queues.at(plan.zone);
+        const cAirplane* cleared = nullptr;
+        for (const cAirplane* queued : queue)
+        {
+            if (plans.at(queued).onFinal)
+            {
+                return queued == &airplane;
+            }
+            if (queued->state != cAirplane::Entering && (cleared == nullptr || queued->fuel < cleared->fuel))
+            {
+                cleared = queued;
+            }
+        }
+        return cleared == &airplane;
+    }
+
+    void FlyApproach(cAirplane& airplane, Plan& plan)
+    {
+        const LandingZone& zone = Zone(plan);
+        const cVector2 u = Direction(zone);
+        const cVector2 n(-u.y, u.x);
+        const cVector2 entry = Entry(zone);
+        const cVector2 relative = airplane.position - entry;
+        const float along = relative.Dot(u);
+        const float across = relative.Dot(n);
+        const size_t d = static_cast<size_t>(game.Difficulty());
+        const float altitudeMax = game.tuning.landingZoneAltMax[d];
+        airplane.targetAltitude = kLowest;
+        // Short of the runway, an approach that cannot land turns away before it would cross the runway.
+        const float headingOff = std::acos(std::cos((airplane.heading - zone.direction) * kDegToRad));
+        const bool unfit = airplane.altitude > altitudeMax ||
+                           airplane.speed > game.tuning.landingZoneSpeedMax[d] ||
+                           headingOff > 0.8f * game.tuning.landingDirectionEpsilon[d] ||
+                           std::fabs(across) > zone.zoneSizeY * 0.5f - 4.0f;
+        if (plan.onFinal &&
+            (along > zone.zoneSizeX || std::fabs(across) > 80.0f || (along > -25.0f && unfit)))
+        {
+            plan.onFinal = false;
+            ++goArounds;
+        }
+        if (!plan.onFinal)
+        {
+            const cVector2 fix = Fix(zone);
+            airplane.targetSpeed = kFinalSpeed;
+            SteerTo(airplane, fix);
+            // Circles at the fix until low enough to land.
+            if ((airplane.position - fix).Length() < 45.0f && airplane.altitude < altitudeMax - 40.0f)
+            {
+                plan.onFinal = true;
+            }
+            return;
+        }
+        SteerTo(airplane, entry + u * (along + kLookAhead), false);
+    }
+
+    // Low enough to be cleared at once; neighbours differ by more than the collision band.
+    float HoldingAltitude(size_t arrival) const
+    {
+        const float altitudeMax = game.tuning.landingZoneAltMax[static_cast<size_t>(game.Difficulty())];
+        return std::max(kLowest, altitudeMax - 60.0f - 160.0f * static_cast<float>(arrival % 2));
+    }
+
+    void Hold(cAirplane& airplane, const Plan& plan)
+    {
+        airplane.targetSpeed = kHoldingSpeed;
+        airplane.targetAltitude = plan.holdingAltitude;
+        SteerTo(airplane, holdingPoints[plan.holdingPoint]);
+    }
+
+    Plan& Assign(cAirplane& airplane)
+    {
+        const auto found = plans.find(&airplane);
+        if (found != plans.end())
+        {
+            return found->second;
+        }
+        // The zone whose fix is closest, unless its queue is much longer than another's.
+        Plan plan;
+        float bestCost = 1e9f;
+        for (size_t zone = 0; zone < game.level.landingZones.size(); ++zone)
+        {
+            const float cost = (Fix(game.level.landingZones[zone]) - airplane.position).Length() +
+                               400.0f * static_cast<float>(queues[zone].size());
+            if (cost < bestCost)
+            {
+                bestCost = cost;
+                plan.zone = zone;
+            }
+        }
+        // The free holding point nearest to the airplane.
+        float nearest = 1e9f;
+        for (size_t point = 0; point < holdingPoints.size(); ++point)
+        {
+            const bool taken =
+                std::any_of(plans.begin(), plans.end(),
+                            [point](const auto& entry) { return entry.second.holdingPoint == point; });
+            const float distance = (holdingPoints[point] - airplane.position).Length();
+            if (!taken && distance < nearest)
+            {
+                nearest = distance;
+                plan.holdingPoint = point;
+            }
+        }
+        plan.holdingAltitude = HoldingAltitude(arrivals);
+        ++arrivals;
+        queues[plan.zone].push_back(&airplane);
+        return plans.emplace(&airplane, plan).first->second;
+    }
+
+    void ForgetGoneAirplanes()
+    {
+        for (auto& [zone, queue] : queues)
+        {
+            std::erase_if(queue, [this](const cAirplane* airplane) { return !Flying(airplane); });
+        }
+        std::erase_if(plans, [this](const auto& entry) { return !Flying(entry.first); });
+    }
+
+    bool Flying(const cAirplane* airplane) const
+    {
+        return std::any_of(game.airplanes.begin(), game.airplanes.end(),
+                           [airplane](const auto& entry)
+                           { return entry.get() == airplane && entry->state != cAirplane::Landing; });
+    }
+
+    // Points on a grid, well inside the field, far from every runway, picked greedily far from each other.
+    void ChooseHoldingPoints()
+    {
+        std::vector<cVector2> candidates;
+        for (float y = 200.0f; y <= 620.0f; y += 60.0f)
+        {
+            for (float x = 150.0f; x <= 1220.0f; x += 60.0f)
+            {
+                const cVector2 point(x, y);
+                const bool clear =
+                    std::none_of(game.level.landingZones.begin(), game.level.landingZones.end(),
+                                 [&](const LandingZone& zone)
+                                 {
+                                     const auto& p = zone.runwayCorners;
+                                     const cVector2 a = (p[0] + p[3]) * 0.5f;
+                                     const cVector2 b = (p[1] + p[2]) * 0.5f;
+                                     return SegmentNearPoint(a, b, point, 110.0f) ||
+                                            SegmentNearPoint(Fix(zone), a, point, 110.0f);
+                                 });
+                if (clear)
+                {
+                    candidates.push_back(point);
+                }
+            }
+        }
+        if (candidates.empty())
+        {
+            candidates.push_back({683.0f, 600.0f});
+        }
+        holdingPoints.push_back(candidates.front());
+        while (holdingPoints.size() < 10 && holdingPoints.size() < candidates.size())
+        {
+            const auto farthest =
+                std::max_element(candidates.begin(), candidates.end(),
+                                 [this](auto a, auto b) { return NearestHolding(a) < NearestHolding(b); });
+            holdingPoints.push_back(*farthest);
+        }
+    }
+
+    float NearestHolding(const cVector2& point) const
+    {
+        float nearest = 1e9f;
+        for (const cVector2& holding : holdingPoints)
+        {
+            nearest = std::min(nearest, (holding - point).Length());
+        }
+        return nearest;
+    }
+
+    cGame& game;
+    std::vector<cVector2> holdingPoints;
+    std::map<size_t, std::vector<const cAirplane*>> queues;
+    std::map<const cAirplane*, Plan> plans;
+    size_t arrivals = 0;
+};
