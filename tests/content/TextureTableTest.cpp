@@ -14,29 +14,29 @@ using texgen::kTextures;
 
 TEST(TextureTable, EveryRectangleLiesInsideItsTexture)
 {
-    for (const cTextureSpec& spec : kTextures)
-        for (const cTexRect& r : spec.rects)
+    for (const cTextureSpec& texture : kTextures)
+        for (const cTexRect& r : texture.rects)
         {
             EXPECT_GE(r.x, 0) << r.use;
             EXPECT_GE(r.y, 0) << r.use;
             EXPECT_GT(r.w, 0) << r.use;
             EXPECT_GT(r.h, 0) << r.use;
-            EXPECT_LE(r.x + r.w, spec.width) << r.use << " in " << spec.file;
-            EXPECT_LE(r.y + r.h, spec.height) << r.use << " in " << spec.file;
+            EXPECT_LE(r.x + r.w, texture.width) << r.use << " in " << texture.file;
+            EXPECT_LE(r.y + r.h, texture.height) << r.use << " in " << texture.file;
         }
 }
 
 TEST(TextureTable, NamesAreUniqueAndRectanglesNameTheirTexture)
 {
     std::set<std::string> files, uses;
-    for (const cTextureSpec& spec : kTextures)
+    for (const cTextureSpec& texture : kTextures)
     {
-        EXPECT_TRUE(files.insert(spec.file).second) << "duplicate texture " << spec.file;
-        const std::string stem = std::string(spec.file).substr(0, std::string(spec.file).rfind('.'));
-        for (const cTexRect& r : spec.rects)
+        EXPECT_TRUE(files.insert(texture.file).second) << "duplicate texture " << texture.file;
+        const std::string stem = std::string(texture.file).substr(0, std::string(texture.file).rfind('.'));
+        for (const cTexRect& r : texture.rects)
         {
             EXPECT_TRUE(uses.insert(r.use).second) << "duplicate rectangle " << r.use;
-            EXPECT_EQ(std::string(r.use).rfind(stem + ".", 0), 0u) << r.use << " listed under " << spec.file;
+            EXPECT_EQ(std::string(r.use).rfind(stem + ".", 0), 0u) << r.use << " listed under " << texture.file;
         }
     }
 }
@@ -52,13 +52,13 @@ TEST(TextureTable, LookupFindsExactNamesOnly)
 // The airplane's light frames lie exactly on the 4 x 4 grid of 64 x 64 frames the animation walks through.
 TEST(TextureTable, PlaneLightFramesFollowTheAnimationGrid)
 {
-    const cTextureSpec* spec = texgen::FindTexture("planeLight.tga");
-    ASSERT_NE(spec, nullptr);
-    ASSERT_EQ(spec->rects.size(), 16u);
+    const cTextureSpec* texture = texgen::FindTexture("planeLight.tga");
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(texture->rects.size(), 16u);
     for (int frame = 0; frame < 16; ++frame)
     {
-        EXPECT_EQ(spec->rects[frame].x, (frame % 4) * 64);
-        EXPECT_EQ(spec->rects[frame].y, (frame / 4) * 64);
+        EXPECT_EQ(texture->rects[frame].x, (frame % 4) * 64);
+        EXPECT_EQ(texture->rects[frame].y, (frame / 4) * 64);
     }
 }
 
@@ -96,16 +96,16 @@ cTgaHeader ReadHeader(const std::string& path)
 
 TEST(GeneratedTextures, EveryTableEntryIsAnUncompressed32BitTgaOfItsSize)
 {
-    for (const cTextureSpec& spec : kTextures)
+    for (const cTextureSpec& texture : kTextures)
     {
-        const std::string path = std::string(AEROVINTA_GAME_DIR) + "/textures/" + spec.file;
+        const std::string path = std::string(AEROVINTA_GAME_DIR) + "/textures/" + texture.file;
         const cTgaHeader h = ReadHeader(path);
         ASSERT_TRUE(h.read) << path;
-        EXPECT_EQ(h.imageType, 2) << spec.file;
-        EXPECT_EQ(h.bits, 32) << spec.file;
-        EXPECT_EQ(h.descriptor, 0x28) << spec.file << ": 8 alpha bits, top-left origin";
-        EXPECT_EQ(h.width, spec.width) << spec.file;
-        EXPECT_EQ(h.height, spec.height) << spec.file;
-        EXPECT_EQ(h.fileSize, 18u + 4u * spec.width * spec.height) << spec.file;
+        EXPECT_EQ(h.imageType, 2) << texture.file;
+        EXPECT_EQ(h.bits, 32) << texture.file;
+        EXPECT_EQ(h.descriptor, 0x28) << texture.file << ": 8 alpha bits, top-left origin";
+        EXPECT_EQ(h.width, texture.width) << texture.file;
+        EXPECT_EQ(h.height, texture.height) << texture.file;
+        EXPECT_EQ(h.fileSize, 18u + 4u * texture.width * texture.height) << texture.file;
     }
 }
