@@ -9,12 +9,12 @@
 #include <string>
 
 using texgen::cTexRect;
-using texgen::cTextureSpec;
+using texgen::cTextureEntry;
 using texgen::kTextures;
 
 TEST(TextureTable, EveryRectangleLiesInsideItsTexture)
 {
-    for (const cTextureSpec& texture : kTextures)
+    for (const cTextureEntry& texture : kTextures)
         for (const cTexRect& r : texture.rects)
         {
             EXPECT_GE(r.x, 0) << r.use;
@@ -29,14 +29,15 @@ TEST(TextureTable, EveryRectangleLiesInsideItsTexture)
 TEST(TextureTable, NamesAreUniqueAndRectanglesNameTheirTexture)
 {
     std::set<std::string> files, uses;
-    for (const cTextureSpec& texture : kTextures)
+    for (const cTextureEntry& texture : kTextures)
     {
         EXPECT_TRUE(files.insert(texture.file).second) << "duplicate texture " << texture.file;
         const std::string stem = std::string(texture.file).substr(0, std::string(texture.file).rfind('.'));
         for (const cTexRect& r : texture.rects)
         {
             EXPECT_TRUE(uses.insert(r.use).second) << "duplicate rectangle " << r.use;
-            EXPECT_EQ(std::string(r.use).rfind(stem + ".", 0), 0u) << r.use << " listed under " << texture.file;
+            EXPECT_EQ(std::string(r.use).rfind(stem + ".", 0), 0u)
+                << r.use << " listed under " << texture.file;
         }
     }
 }
@@ -52,7 +53,7 @@ TEST(TextureTable, LookupFindsExactNamesOnly)
 // The airplane's light frames lie exactly on the 4 x 4 grid of 64 x 64 frames the animation walks through.
 TEST(TextureTable, PlaneLightFramesFollowTheAnimationGrid)
 {
-    const cTextureSpec* texture = texgen::FindTexture("planeLight.tga");
+    const cTextureEntry* texture = texgen::FindTexture("planeLight.tga");
     ASSERT_NE(texture, nullptr);
     ASSERT_EQ(texture->rects.size(), 16u);
     for (int frame = 0; frame < 16; ++frame)
@@ -96,7 +97,7 @@ cTgaHeader ReadHeader(const std::string& path)
 
 TEST(GeneratedTextures, EveryTableEntryIsAnUncompressed32BitTgaOfItsSize)
 {
-    for (const cTextureSpec& texture : kTextures)
+    for (const cTextureEntry& texture : kTextures)
     {
         const std::string path = std::string(AEROVINTA_GAME_DIR) + "/textures/" + texture.file;
         const cTgaHeader h = ReadHeader(path);

@@ -44,8 +44,8 @@ void Glow(cairo_t* cr, double x, double y, double radius, const cRgba& colour)
 // a white double strobe and a red beacon, over 16 frames.
 void PaintPlaneLight(cOutput& out)
 {
-    const cTextureSpec& spec = Spec("planeLight.tga");
-    cCanvas c(spec.width, spec.height);
+    const cTextureEntry& texture = TextureEntry("planeLight.tga");
+    cCanvas c(texture.width, texture.height);
     cairo_t* cr = c.Cr();
     const double s = kPlaneLength / 60.0;
     for (int f = 0; f < 16; ++f)
@@ -327,8 +327,8 @@ void PaintFuel(cOutput& out)
 // Soft white cumulus built from overlapping puffs, shaded grey underneath, partly see-through.
 void PaintClouds(cOutput& out)
 {
-    const cTextureSpec& spec = Spec("clouds.tga");
-    cCanvas c(spec.width, spec.height);
+    const cTextureEntry& texture = TextureEntry("clouds.tga");
+    cCanvas c(texture.width, texture.height);
     for (int type = 0; type < 10; ++type)
     {
         const cTexRect& r = clouds::rects[type];

@@ -204,8 +204,8 @@ void LockedLabel(cairo_t* cr)
 
 void PaintButtons(cOutput& out)
 {
-    const cTextureSpec& spec = Spec("buttons.tga");
-    cCanvas c(spec.width, spec.height);
+    const cTextureEntry& texture = TextureEntry("buttons.tga");
+    cCanvas c(texture.width, texture.height);
     cairo_t* cr = c.Cr();
     for (int level = 0; level < buttons::levelPlateCount; ++level)
         Plate(cr, buttons::levelPlates[level], kAirportNames[level]);
@@ -277,8 +277,8 @@ void DifficultyButton(cairo_t* cr, const cTexRect& r, eLook look, const std::str
 
 void PaintDifficulty(cOutput& out)
 {
-    const cTextureSpec& spec = Spec("difficulty.tga");
-    cCanvas c(spec.width, spec.height);
+    const cTextureEntry& texture = TextureEntry("difficulty.tga");
+    cCanvas c(texture.width, texture.height);
     cairo_t* cr = c.Cr();
     const cTexRect& s = difficulty::screen;
     Panel(cr, s.x + 4, s.y + 2, s.w - 8, s.h - 8, cPanelStyle{});

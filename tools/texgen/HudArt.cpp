@@ -175,8 +175,8 @@ void WindArrow(cairo_t* cr)
 
 void PaintHudArt(cOutput& out)
 {
-    const cTextureSpec& spec = Spec("hud.tga");
-    cCanvas c(spec.width, spec.height);
+    const cTextureEntry& texture = TextureEntry("hud.tga");
+    cCanvas c(texture.width, texture.height);
     cairo_t* cr = c.Cr();
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, hud::panel.w, hud::panel.h);

@@ -287,8 +287,8 @@ void PerfectMark(cairo_t* cr)
 
 void PaintMap(cOutput& out)
 {
-    const cTextureSpec& spec = Spec("map.tga");
-    cCanvas c(spec.width, spec.height);
+    const cTextureEntry& texture = TextureEntry("map.tga");
+    cCanvas c(texture.width, texture.height);
     cairo_t* cr = c.Cr();
     PaintMapScreen(cr);
     for (int level = 0; level < 15; ++level)

@@ -8,15 +8,15 @@
 namespace texgen
 {
 
-const cTextureSpec& Spec(const char* file)
+const cTextureEntry& TextureEntry(const char* file)
 {
-    const cTextureSpec* spec = FindTexture(file);
-    if (spec == nullptr)
+    const cTextureEntry* texture = FindTexture(file);
+    if (texture == nullptr)
     {
         std::fprintf(stderr, "texgen: %s is not in the texture table\n", file);
         std::exit(2);
     }
-    return *spec;
+    return *texture;
 }
 
 cOutput::cOutput(std::string textureFolder, std::string previewFolder)
@@ -26,11 +26,11 @@ cOutput::cOutput(std::string textureFolder, std::string previewFolder)
 
 void cOutput::Write(const char* file, const cCanvas& canvas)
 {
-    const cTextureSpec& spec = Spec(file);
-    if (canvas.Width() != spec.width || canvas.Height() != spec.height)
+    const cTextureEntry& texture = TextureEntry(file);
+    if (canvas.Width() != texture.width || canvas.Height() != texture.height)
     {
         std::fprintf(stderr, "texgen: %s painted %dx%d, table says %dx%d\n", file, canvas.Width(),
-                     canvas.Height(), spec.width, spec.height);
+                     canvas.Height(), texture.width, texture.height);
         failed = true;
         return;
     }
@@ -39,7 +39,7 @@ void cOutput::Write(const char* file, const cCanvas& canvas)
         std::fprintf(stderr, "texgen: cannot write %s/%s\n", textureFolder.c_str(), file);
         failed = true;
     }
-    WritePreview(std::string(file).substr(0, std::string(file).rfind('.')), canvas, &spec);
+    WritePreview(std::string(file).substr(0, std::string(file).rfind('.')), canvas, &texture);
 }
 
 void cOutput::WriteExtra(const std::string& file, const cCanvas& canvas)
@@ -52,12 +52,12 @@ void cOutput::WriteExtra(const std::string& file, const cCanvas& canvas)
     WritePreview(file.substr(0, file.rfind('.')), canvas, nullptr);
 }
 
-void cOutput::WritePreview(const std::string& stem, const cCanvas& canvas, const cTextureSpec* spec)
+void cOutput::WritePreview(const std::string& stem, const cCanvas& canvas, const cTextureEntry* texture)
 {
     if (previewFolder.empty())
         return;
     cairo_surface_write_to_png(canvas.Surface(), (previewFolder + "/" + stem + ".png").c_str());
-    if (spec == nullptr || spec->rects.size() < 2)
+    if (texture == nullptr || texture->rects.size() < 2)
         return;
     // A checkerboard under the picture shows transparency; each rectangle gets a frame and its name.
     cCanvas outlined(canvas.Width(), canvas.Height());
@@ -73,7 +73,7 @@ void cOutput::WritePreview(const std::string& stem, const cCanvas& canvas, const
     cairo_set_source_surface(cr, canvas.Surface(), 0, 0);
     cairo_paint(cr);
     int colour = 0;
-    for (const cTexRect& r : spec->rects)
+    for (const cTexRect& r : texture->rects)
     {
         const double hue[][3] = {{1, 0, 1}, {0, 1, 1}, {1, 1, 0}, {1, 0.3, 0.3}, {0.3, 1, 0.3}};
         const double* c = hue[colour++ % 5];

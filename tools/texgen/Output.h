@@ -24,7 +24,7 @@ public:
     const std::string& PreviewFolder() const { return previewFolder; }
 
 private:
-    void WritePreview(const std::string& stem, const cCanvas& canvas, const cTextureSpec* spec);
+    void WritePreview(const std::string& stem, const cCanvas& canvas, const cTextureEntry* texture);
 
     std::string textureFolder;
     std::string previewFolder;
@@ -32,6 +32,6 @@ private:
 };
 
 // The table entry of a file; aborts the generator when the file is not in the table.
-const cTextureSpec& Spec(const char* file);
+const cTextureEntry& TextureEntry(const char* file);
 
 } // namespace texgen

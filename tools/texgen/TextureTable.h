@@ -18,7 +18,7 @@ struct cTexRect
     float x = 0, y = 0, w = 0, h = 0;
 };
 
-struct cTextureSpec
+struct cTextureEntry
 {
     const char* file;
     int width, height;
@@ -502,7 +502,7 @@ inline constexpr auto rects = List(screen, levelPlate, lines, noErrorMarker);
 } // namespace scoreSummary
 
 // ---------------------------------------------------------------- the whole table
-inline constexpr cTextureSpec kTextures[] = {
+inline constexpr cTextureEntry kTextures[] = {
     {"cursor.tga", 32, 32, cursor::rects},
     {"icon.tga", 64, 64, icon::rects},
     {"plane.tga", 64, 64, plane::rects},
@@ -545,11 +545,11 @@ inline constexpr cTextureSpec kTextures[] = {
 };
 
 // The entry of a file name, or null.
-constexpr const cTextureSpec* FindTexture(const char* file)
+constexpr const cTextureEntry* FindTexture(const char* file)
 {
-    for (const cTextureSpec& spec : kTextures)
+    for (const cTextureEntry& texture : kTextures)
     {
-        const char* a = spec.file;
+        const char* a = texture.file;
         const char* b = file;
         while (*a != 0 && *a == *b)
         {
@@ -557,7 +557,7 @@ constexpr const cTextureSpec* FindTexture(const char* file)
             ++b;
         }
         if (*a == *b)
-            return &spec;
+            return &texture;
     }
     return nullptr;
 }

@@ -240,8 +240,8 @@ void ArrivalDiagram(cairo_t* cr, double x, double y)
 
 void PaintTutorialArt(cOutput& out)
 {
-    const cTextureSpec& spec = Spec("tutorials.tga");
-    cCanvas c(spec.width, spec.height);
+    const cTextureEntry& texture = TextureEntry("tutorials.tga");
+    cCanvas c(texture.width, texture.height);
     cairo_t* cr = c.Cr();
     const cBubble bubbles[] = {
         {tutorials::step0, 4, 4, std::nullopt, "Welcome, controller!",

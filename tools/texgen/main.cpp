@@ -21,10 +21,10 @@ namespace
 
 void PrintTable()
 {
-    for (const texgen::cTextureSpec& spec : texgen::kTextures)
+    for (const texgen::cTextureEntry& texture : texgen::kTextures)
     {
-        std::printf("%s %dx%d\n", spec.file, spec.width, spec.height);
-        for (const texgen::cTexRect& r : spec.rects)
+        std::printf("%s %dx%d\n", texture.file, texture.width, texture.height);
+        for (const texgen::cTexRect& r : texture.rects)
             std::printf("  %-32s %7.2f %7.2f %4g x %g\n", r.use, r.x, r.y, r.w, r.h);
     }
 }
