@@ -64,6 +64,7 @@ private:
     static constexpr float kTransitSpeed = 420.0f;
     static constexpr float kLowest = 200.0f;
     static constexpr float kAvoidDistance = 150.0f;
+    static constexpr float kFollowDistance = 115.0f;
 
     // Heads for the point, bent away from traffic close by unless the airplane is on final (others give way).
     void SteerTo(cAirplane& airplane, const cVector2& point, bool giveWay = true) const
@@ -90,7 +91,21 @@ private:
                 to += away * (2.5f * (kAvoidDistance - distance) / kAvoidDistance / distance);
             }
         }
-        airplane.targetHeading = VectorToHeading(UnitVectorClamped(to));
+        airplane.targetHeading = VectorToHeading(Crab(airplane, UnitVectorClamped(to)));
+    }
+
+    // The heading whose track, with the wind added, runs along the wanted direction.
+    cVector2 Crab(const cAirplane& airplane, const cVector2& track) const
+    {
+        const cVector2 wind = game.level.wind;
+        const cVector2 across = wind - track * wind.Dot(track);
+        const float speed = std::max(airplane.speed, 1.0f);
+        const float acrossSq = across.Dot(across);
+        if (acrossSq >= speed * speed)
+        {
+            return track;
+        }
+        return UnitVectorClamped(track * std::sqrt(speed * speed - acrossSq) - across);
     }
 
     // A runway between the airplane and the point is passed round its nearer end, since flying over it costs
@@ -151,23 +166,35 @@ private:
         return fix;
     }
 
-    // The airplane on final for the zone, else the queued one with the least fuel.
+    // Every airplane on final for the zone, and of the others the queued one with the least fuel: a zone
+    // lands a stream of airplanes, each following the one before at a distance.
     bool IsCleared(const cAirplane& airplane, const Plan& plan) const
     {
-        const auto& queue = queues.at(plan.zone);
-        const cAirplane* cleared = nullptr;
-        for (const cAirplane* queued : queue)
+        if (plan.onFinal)
         {
-            if (plans.at(queued).onFinal)
-            {
-                return queued == &airplane;
-            }
-            if (queued->state != cAirplane::Entering && (cleared == nullptr || queued->fuel < cleared->fuel))
+            return true;
+        }
+        const cAirplane* cleared = nullptr;
+        for (const cAirplane* queued : queues.at(plan.zone))
+        {
+            if (!plans.at(queued).onFinal && queued->state != cAirplane::Entering &&
+                (cleared == nullptr || queued->fuel < cleared->fuel))
             {
                 cleared = queued;
             }
         }
         return cleared == &airplane;
+    }
+
+    // The airplanes ahead on final for the zone are far enough from the fix to follow them.
+    bool FinalIsFree(const cAirplane& airplane, const Plan& plan) const
+    {
+        return std::none_of(queues.at(plan.zone).begin(), queues.at(plan.zone).end(),
+                            [&](const cAirplane* queued)
+                            {
+                                return queued != &airplane && plans.at(queued).onFinal &&
+                                       (queued->position - airplane.position).Length() < kFollowDistance;
+                            });
     }
 
     void FlyApproach(cAirplane& airplane, Plan& plan)
@@ -200,7 +227,8 @@ private:
             airplane.targetSpeed = kFinalSpeed;
             SteerTo(airplane, fix);
             // Circles at the fix until low enough to land.
-            if ((airplane.position - fix).Length() < 45.0f && airplane.altitude < altitudeMax - 40.0f)
+            if ((airplane.position - fix).Length() < 45.0f && airplane.altitude < altitudeMax - 40.0f &&
+                FinalIsFree(airplane, plan))
             {
                 plan.onFinal = true;
             }

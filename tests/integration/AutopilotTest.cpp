@@ -211,7 +211,7 @@ TEST_F(Autopilot, FliesTheShippedLevelsAndWinsTheTutorialLevel)
 {
     for (uint8_t level = 0; level < 16; ++level)
     {
-        Start(level, 1234);
+        Start(level, std::getenv("SEED") ? std::atoi(std::getenv("SEED")) : 1234);
         const Outcome outcome = Fly(1800.0f);
         std::printf("level %02d: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, edges %.0f, "
                     "proximity %.1f), %d go-arounds\n",
