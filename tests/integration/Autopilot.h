@@ -61,7 +61,8 @@ private:
     static constexpr float kLookAhead = 45.0f;
     static constexpr float kFinalSpeed = 300.0f;
     static constexpr float kHoldingSpeed = 340.0f;
-    static constexpr float kTransitSpeed = 420.0f;
+    static constexpr float kTransitSpeed = 650.0f;
+    static constexpr float kBrakingDistance = 200.0f;
     static constexpr float kLowest = 200.0f;
     static constexpr float kAvoidDistance = 150.0f;
     static constexpr float kFollowDistance = 115.0f;
@@ -224,7 +225,8 @@ private:
         if (!plan.onFinal)
         {
             const cVector2 fix = Fix(zone);
-            airplane.targetSpeed = kFinalSpeed;
+            // Fast on the way, braking in time to reach the fix at final speed.
+            airplane.targetSpeed = (airplane.position - fix).Length() > kBrakingDistance ? kTransitSpeed : kFinalSpeed;
             SteerTo(airplane, fix);
             // Circles at the fix until low enough to land.
             if ((airplane.position - fix).Length() < 45.0f && airplane.altitude < altitudeMax - 40.0f &&

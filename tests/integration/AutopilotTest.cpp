@@ -220,6 +220,12 @@ TEST_F(Autopilot, FliesTheShippedLevelsAndWinsTheTutorialLevel)
                     outcome.edgePoints, outcome.proximityPoints, outcome.goArounds);
         for (const auto& airplane : Game().airplanes)
         {
+            if (std::getenv("DUMP"))
+            {
+                std::printf("   at (%.0f, %.0f) hdg %.0f alt %.0f spd %.0f fuel %.0f state %d\n", airplane->position.x,
+                            airplane->position.y, airplane->heading, airplane->altitude, airplane->speed,
+                            airplane->fuel, static_cast<int>(airplane->state));
+            }
             if (airplane->fuel <= 0.0f)
             {
                 std::printf("   dry: initial fuel %.0f at (%.0f, %.0f) altitude %.0f, %zu in the air\n",
