@@ -66,6 +66,7 @@ private:
     static constexpr float kLowest = 200.0f;
     static constexpr float kAvoidDistance = 150.0f;
     static constexpr float kFollowDistance = 115.0f;
+    static constexpr size_t kHoldingPoints = 16;
 
     // Heads for the point, bent away from traffic close by unless the airplane is on final (others give way).
     void SteerTo(cAirplane& airplane, const cVector2& point, bool giveWay = true) const
@@ -339,7 +340,7 @@ private:
             candidates.push_back({683.0f, 600.0f});
         }
         holdingPoints.push_back(candidates.front());
-        while (holdingPoints.size() < 10 && holdingPoints.size() < candidates.size())
+        while (holdingPoints.size() < kHoldingPoints && holdingPoints.size() < candidates.size())
         {
             const auto farthest =
                 std::max_element(candidates.begin(), candidates.end(),
