@@ -47,6 +47,14 @@ public:
     }
 
     int goArounds = 0;
+    char Describe(const cAirplane* a) const
+    {
+        if (a->state == cAirplane::Entering) return 'E';
+        auto f = plans.find(a);
+        if (f == plans.end()) return '?';
+        if (f->second.onFinal) return 'F';
+        return f->second.cleared ? 'C' : 'H';
+    }
 
 private:
     struct Plan
@@ -55,6 +63,7 @@ private:
         size_t holdingPoint = 0;
         float holdingAltitude = 0.0f;
         bool onFinal = false;
+        bool cleared = false;
     };
 
     static constexpr float kFixDistance = 170.0f;
@@ -66,6 +75,8 @@ private:
     static constexpr float kLowest = 200.0f;
     static constexpr float kAvoidDistance = 150.0f;
     static constexpr float kFollowDistance = 115.0f;
+    static constexpr float kClearingDistance = 60.0f;
+    static constexpr float kHeadingMargin = 3.0f * kDegToRad;
     static constexpr size_t kHoldingPoints = 16;
 
     // Heads for the point, bent away from traffic close by unless the airplane is on final (others give way).
@@ -168,24 +179,32 @@ private:
         return fix;
     }
 
-    // Every airplane on final for the zone, and of the others the queued one with the least fuel: a zone
-    // lands a stream of airplanes, each following the one before at a distance.
-    bool IsCleared(const cAirplane& airplane, const Plan& plan) const
+    // An airplane stays cleared until it lands, going round included. The zone clears its next airplane, the
+    // queued one with the least fuel, once every cleared one is on final and past the fix: a zone lands a
+    // stream of airplanes, each following the one before at a distance.
+    bool IsCleared(const cAirplane& airplane, Plan& plan) const
     {
-        if (plan.onFinal)
+        if (plan.cleared)
         {
             return true;
         }
-        const cAirplane* cleared = nullptr;
+        const cAirplane* next = nullptr;
         for (const cAirplane* queued : queues.at(plan.zone))
         {
-            if (!plans.at(queued).onFinal && queued->state != cAirplane::Entering &&
-                (cleared == nullptr || queued->fuel < cleared->fuel))
+            const Plan& other = plans.at(queued);
+            if (other.cleared &&
+                (!other.onFinal || (queued->position - Fix(Zone(other))).Length() < kClearingDistance))
             {
-                cleared = queued;
+                return false;
+            }
+            if (!other.cleared && queued->state != cAirplane::Entering &&
+                (next == nullptr || queued->fuel < next->fuel))
+            {
+                next = queued;
             }
         }
-        return cleared == &airplane;
+        plan.cleared = next == &airplane;
+        return plan.cleared;
     }
 
     // The airplanes ahead on final for the zone are far enough from the fix to follow them.
@@ -215,7 +234,7 @@ private:
         const float headingOff = std::acos(std::cos((airplane.heading - zone.direction) * kDegToRad));
         const bool unfit = airplane.altitude > altitudeMax ||
                            airplane.speed > game.tuning.landingZoneSpeedMax[d] ||
-                           headingOff > 0.8f * game.tuning.landingDirectionEpsilon[d] ||
+                           headingOff > game.tuning.landingDirectionEpsilon[d] - kHeadingMargin ||
                            std::fabs(across) > zone.zoneSizeY * 0.5f - 4.0f;
         if (plan.onFinal &&
             (along > zone.zoneSizeX || std::fabs(across) > 80.0f || (along > -25.0f && unfit)))

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -59,13 +60,30 @@ protected:
     };
 
     // Flies until the level is won or lost or the time runs out, one fixed frame at a time.
+    static inline std::map<std::string, float> pairSeconds;
     static Outcome Fly(float maxSeconds)
     {
+        pairSeconds.clear();
         cAutopilot pilot(Game());
         Outcome outcome;
         while (outcome.seconds < maxSeconds && !Game().won && !Game().stopped)
         {
             pilot.Steer();
+            if (std::getenv("PAIRS"))
+            {
+                auto& planes = Game().airplanes;
+                for (size_t i = 0; i < planes.size(); ++i)
+                    for (size_t j = i + 1; j < planes.size(); ++j)
+                    {
+                        if (planes[i]->state == cAirplane::Landing || planes[j]->state == cAirplane::Landing) continue;
+                        if ((planes[i]->position - planes[j]->position).Length() < 80.0f)
+                        {
+                            char k[3] = {pilot.Describe(planes[i].get()), pilot.Describe(planes[j].get()), 0};
+                            if (k[0] > k[1]) std::swap(k[0], k[1]);
+                            pairSeconds[k] += kFrame;
+                        }
+                    }
+            }
             const float before = Game().errorPoints;
             const int eventsBefore = Game().errorEvents;
             Game().UpdateFrame(kFrame);
@@ -218,6 +236,7 @@ TEST_F(Autopilot, FliesTheShippedLevelsAndWinsTheTutorialLevel)
                     level, Verdict(outcome), outcome.seconds, Game().landedCount,
                     Game().level.numAirplanesToLand, Game().errorPoints, outcome.crossingPoints,
                     outcome.edgePoints, outcome.proximityPoints, outcome.goArounds);
+        for (const auto& [k, v] : pairSeconds) std::printf("   pair %s %.1f s\n", k.c_str(), v);
         for (const auto& airplane : Game().airplanes)
         {
             if (std::getenv("DUMP"))
