@@ -67,7 +67,7 @@ private:
     };
 
     static constexpr float kFixDistance = 170.0f;
-    static constexpr float kLookAhead = 45.0f;
+    static constexpr float kLookAhead = 60.0f;
     static constexpr float kFinalSpeed = 300.0f;
     static constexpr float kHoldingSpeed = 340.0f;
     static constexpr float kTransitSpeed = 650.0f;
