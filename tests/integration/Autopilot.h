@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -70,10 +72,11 @@ private:
     static constexpr float kLookAhead = 60.0f;
     static constexpr float kFinalSpeed = 300.0f;
     static constexpr float kHoldingSpeed = 340.0f;
-    static constexpr float kTransitSpeed = 650.0f;
+    static inline float kTransitSpeed = std::getenv("TS") ? std::atof(std::getenv("TS")) : 650.0f;
     static constexpr float kBrakingDistance = 200.0f;
     static constexpr float kLowest = 200.0f;
     static constexpr float kAvoidDistance = 150.0f;
+    static inline float kAvoidWeight = std::getenv("AW") ? std::atof(std::getenv("AW")) : 4.0f;
     static constexpr float kFollowDistance = 115.0f;
     static constexpr float kClearingDistance = 60.0f;
     static constexpr float kHeadingMargin = 3.0f * kDegToRad;
@@ -101,7 +104,7 @@ private:
                 {
                     continue;
                 }
-                to += away * (2.5f * (kAvoidDistance - distance) / kAvoidDistance / distance);
+                to += away * (kAvoidWeight * (kAvoidDistance - distance) / kAvoidDistance / distance);
             }
         }
         airplane.targetHeading = VectorToHeading(Crab(airplane, UnitVectorClamped(to)));
@@ -170,13 +173,28 @@ private:
         return (zone.zoneCorners[0] + zone.zoneCorners[3]) * 0.5f;
     }
 
-    // The fix before the zone, kept inside the field and below the HUD.
+    // The fix on the runway's extended centre line, as far out as the field allows (the HUD and the edges
+    // bound it), so that an airplane there is lined up.
     static cVector2 Fix(const LandingZone& zone)
     {
+        for (float distance = kFixDistance; distance > 60.0f; distance -= 10.0f)
+        {
+            const cVector2 fix = Entry(zone) - Direction(zone) * distance;
+            if (InsideField(fix))
+            {
+                return fix;
+            }
+        }
         cVector2 fix = Entry(zone) - Direction(zone) * kFixDistance;
         fix.x = std::clamp(fix.x, 90.0f, 1276.0f);
         fix.y = std::clamp(fix.y, fix.x > 470.0f ? 160.0f : 90.0f, 678.0f);
         return fix;
+    }
+
+    static bool InsideField(const cVector2& point)
+    {
+        return point.x >= 90.0f && point.x <= 1276.0f && point.y <= 678.0f &&
+               point.y >= (point.x > 470.0f ? 160.0f : 90.0f);
     }
 
     // An airplane stays cleared until it lands, going round included. The zone clears its next airplane, the
@@ -240,6 +258,9 @@ private:
             (along > zone.zoneSizeX || std::fabs(across) > 80.0f || (along > -25.0f && unfit)))
         {
             plan.onFinal = false;
+            if (std::getenv("WHY"))
+                std::printf("GA zone %zu along %.0f across %.0f alt %.0f spd %.0f hdgoff %.1f\n", plan.zone, along,
+                            across, airplane.altitude, airplane.speed, headingOff / kDegToRad);
             ++goArounds;
         }
         if (!plan.onFinal)
