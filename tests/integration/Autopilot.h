@@ -79,6 +79,9 @@ private:
     static inline float kAvoidWeight = std::getenv("AW") ? std::atof(std::getenv("AW")) : 4.0f;
     static constexpr float kFollowDistance = 115.0f;
     static constexpr float kClearingDistance = 60.0f;
+    static inline float kRunwayBerth = std::getenv("RB") ? std::atof(std::getenv("RB")) : 36.0f;
+    static inline float kRunwayRounding = std::getenv("RR") ? std::atof(std::getenv("RR")) : 90.0f;
+    static inline float kGoAroundPoint = std::getenv("GP") ? std::atof(std::getenv("GP")) : 25.0f;
     static constexpr float kHeadingMargin = 3.0f * kDegToRad;
     static constexpr size_t kHoldingPoints = 16;
 
@@ -138,8 +141,8 @@ private:
             {
                 continue;
             }
-            const cVector2 beforeA = a - u * 70.0f;
-            const cVector2 beyondB = b + u * 70.0f;
+            const cVector2 beforeA = a - u * kRunwayRounding;
+            const cVector2 beyondB = b + u * kRunwayRounding;
             const float viaA = (beforeA - from).Length() + (point - beforeA).Length();
             const float viaB = (beyondB - from).Length() + (point - beyondB).Length();
             cVector2 waypoint = viaA < viaB ? beforeA : beyondB;
@@ -157,7 +160,7 @@ private:
         for (int i = 0; i <= samples; ++i)
         {
             if (SegmentNearPoint(a, b, from + step * (static_cast<float>(i) / static_cast<float>(samples)),
-                                 24.0f))
+                                 kRunwayBerth))
             {
                 return true;
             }
@@ -255,7 +258,7 @@ private:
                            headingOff > game.tuning.landingDirectionEpsilon[d] - kHeadingMargin ||
                            std::fabs(across) > zone.zoneSizeY * 0.5f - 4.0f;
         if (plan.onFinal &&
-            (along > zone.zoneSizeX || std::fabs(across) > 80.0f || (along > -25.0f && unfit)))
+            (along > zone.zoneSizeX || std::fabs(across) > 80.0f || (along > -kGoAroundPoint && unfit)))
         {
             plan.onFinal = false;
             if (std::getenv("WHY"))

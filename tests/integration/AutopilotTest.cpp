@@ -93,6 +93,16 @@ protected:
             const float charged = Game().errorPoints - before;
             if (charged >= 12.0f)
             {
+                if (std::getenv("XING"))
+                    for (const auto& a : Game().airplanes)
+                        if (a->state != cAirplane::Landing && a->zoneIndex == cAirplane::kNoZone)
+                            for (const auto& z : Game().level.landingZones)
+                            {
+                                const auto& p = z.runwayCorners;
+                                if (SegmentNearPoint((p[0] + p[3]) * 0.5f, (p[1] + p[2]) * 0.5f, a->position, 22.0f))
+                                    std::printf("XING %c at (%.0f,%.0f) hdg %.0f\n", pilot.Describe(a.get()),
+                                                a->position.x, a->position.y, a->heading);
+                            }
                 outcome.crossingPoints += charged;
             }
             else if (charged >= 8.0f && Game().errorEvents > eventsBefore)
