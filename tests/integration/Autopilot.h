@@ -6,16 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <vector>
 
 // A scripted player: it only writes the three targets a player can command (heading, speed, altitude). Each
-// airplane is given a landing zone; the first one queued for a zone is cleared to land and flies to a fix on
-// the runway's extended centre line, then follows that line into the zone low and slow; the others hold over
-// their own points, each at its own altitude, away from the runways. An airplane that misses the zone goes
-// round to the fix again.
+// airplane is given a landing zone. Of those queued for a zone, the one with the least fuel is cleared: it
+// flies fast to a fix on the runway's extended centre line, brakes, circles there until low, then follows the
+// line into the zone low and slow, crabbing into the wind. Once it is past the fix the next one is cleared,
+// so a zone lands a stream of airplanes. The others hold over their own points, each at its own altitude,
+// away from the runways; everyone not on final gives way to traffic close by and routes round runways. An
+// airplane that misses the zone goes round to the fix again.
 class cAutopilot
 {
 public:
@@ -49,14 +49,6 @@ public:
     }
 
     int goArounds = 0;
-    char Describe(const cAirplane* a) const
-    {
-        if (a->state == cAirplane::Entering) return 'E';
-        auto f = plans.find(a);
-        if (f == plans.end()) return '?';
-        if (f->second.onFinal) return 'F';
-        return f->second.cleared ? 'C' : 'H';
-    }
 
 private:
     struct Plan
@@ -72,16 +64,16 @@ private:
     static constexpr float kLookAhead = 60.0f;
     static constexpr float kFinalSpeed = 300.0f;
     static constexpr float kHoldingSpeed = 340.0f;
-    static inline float kTransitSpeed = std::getenv("TS") ? std::atof(std::getenv("TS")) : 650.0f;
+    static constexpr float kTransitSpeed = 650.0f;
     static constexpr float kBrakingDistance = 200.0f;
     static constexpr float kLowest = 200.0f;
     static constexpr float kAvoidDistance = 150.0f;
-    static inline float kAvoidWeight = std::getenv("AW") ? std::atof(std::getenv("AW")) : 4.0f;
+    static constexpr float kAvoidWeight = 4.0f;
     static constexpr float kFollowDistance = 115.0f;
     static constexpr float kClearingDistance = 60.0f;
-    static inline float kRunwayBerth = std::getenv("RB") ? std::atof(std::getenv("RB")) : 36.0f;
-    static inline float kRunwayRounding = std::getenv("RR") ? std::atof(std::getenv("RR")) : 90.0f;
-    static inline float kGoAroundPoint = std::getenv("GP") ? std::atof(std::getenv("GP")) : 25.0f;
+    static constexpr float kRunwayBerth = 36.0f;
+    static constexpr float kRunwayRounding = 90.0f;
+    static constexpr float kGoAroundPoint = 25.0f;
     static constexpr float kHeadingMargin = 3.0f * kDegToRad;
     static constexpr size_t kHoldingPoints = 16;
 
@@ -261,16 +253,14 @@ private:
             (along > zone.zoneSizeX || std::fabs(across) > 80.0f || (along > -kGoAroundPoint && unfit)))
         {
             plan.onFinal = false;
-            if (std::getenv("WHY"))
-                std::printf("GA zone %zu along %.0f across %.0f alt %.0f spd %.0f hdgoff %.1f\n", plan.zone, along,
-                            across, airplane.altitude, airplane.speed, headingOff / kDegToRad);
             ++goArounds;
         }
         if (!plan.onFinal)
         {
             const cVector2 fix = Fix(zone);
             // Fast on the way, braking in time to reach the fix at final speed.
-            airplane.targetSpeed = (airplane.position - fix).Length() > kBrakingDistance ? kTransitSpeed : kFinalSpeed;
+            airplane.targetSpeed =
+                (airplane.position - fix).Length() > kBrakingDistance ? kTransitSpeed : kFinalSpeed;
             SteerTo(airplane, fix);
             // Circles at the fix until low enough to land.
             if ((airplane.position - fix).Length() < 45.0f && airplane.altitude < altitudeMax - 40.0f &&

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
-#include <map>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -38,6 +40,15 @@ protected:
 
     static cGame& Game() { return *g_game; }
 
+    // The small levels above are written over shipped level slots; this puts the built game's file back.
+    static void RestoreShippedLevel(uint8_t level)
+    {
+        char name[32];
+        std::snprintf(name, sizeof(name), "/data/level%02d.ini", level);
+        std::ifstream file(std::string(AEROVINTA_GAME_DIR) + name, std::ios::binary);
+        folder->WriteLevel(level, std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+
     static void Start(uint8_t level, unsigned seed)
     {
         std::srand(seed);
@@ -60,30 +71,13 @@ protected:
     };
 
     // Flies until the level is won or lost or the time runs out, one fixed frame at a time.
-    static inline std::map<std::string, float> pairSeconds;
     static Outcome Fly(float maxSeconds)
     {
-        pairSeconds.clear();
         cAutopilot pilot(Game());
         Outcome outcome;
         while (outcome.seconds < maxSeconds && !Game().won && !Game().stopped)
         {
             pilot.Steer();
-            if (std::getenv("PAIRS"))
-            {
-                auto& planes = Game().airplanes;
-                for (size_t i = 0; i < planes.size(); ++i)
-                    for (size_t j = i + 1; j < planes.size(); ++j)
-                    {
-                        if (planes[i]->state == cAirplane::Landing || planes[j]->state == cAirplane::Landing) continue;
-                        if ((planes[i]->position - planes[j]->position).Length() < 80.0f)
-                        {
-                            char k[3] = {pilot.Describe(planes[i].get()), pilot.Describe(planes[j].get()), 0};
-                            if (k[0] > k[1]) std::swap(k[0], k[1]);
-                            pairSeconds[k] += kFrame;
-                        }
-                    }
-            }
             const float before = Game().errorPoints;
             const int eventsBefore = Game().errorEvents;
             Game().UpdateFrame(kFrame);
@@ -93,16 +87,6 @@ protected:
             const float charged = Game().errorPoints - before;
             if (charged >= 12.0f)
             {
-                if (std::getenv("XING"))
-                    for (const auto& a : Game().airplanes)
-                        if (a->state != cAirplane::Landing && a->zoneIndex == cAirplane::kNoZone)
-                            for (const auto& z : Game().level.landingZones)
-                            {
-                                const auto& p = z.runwayCorners;
-                                if (SegmentNearPoint((p[0] + p[3]) * 0.5f, (p[1] + p[2]) * 0.5f, a->position, 22.0f))
-                                    std::printf("XING %c at (%.0f,%.0f) hdg %.0f\n", pilot.Describe(a.get()),
-                                                a->position.x, a->position.y, a->heading);
-                            }
                 outcome.crossingPoints += charged;
             }
             else if (charged >= 8.0f && Game().errorEvents > eventsBefore)
@@ -234,37 +218,44 @@ TEST_F(Autopilot, HeadOnPairCollidesAndTheCrashScreenIsPending)
     EXPECT_TRUE(Game().IsScreenVisible(cGame::kCrashScreen));
 }
 
-// The shipped levels flown by the same pilot; the figures are printed for the record.
-TEST_F(Autopilot, FliesTheShippedLevelsAndWinsTheTutorialLevel)
+// Seeds on which the pilot wins each shipped level on Normal; the early levels of the hall-of-fame order
+// (5, 8, 14, 6, 13, 9, 4) are won on two. A content change that makes a level unwinnable fails here; the
+// figures are printed for the record.
+struct WinningSeeds
 {
-    for (uint8_t level = 0; level < 16; ++level)
+    uint8_t level;
+    std::vector<unsigned> seeds;
+};
+
+const WinningSeeds kWinningSeeds[] = {
+    {0, {4}},    {1, {1}},    {2, {3}},   {3, {9}},  {4, {18, 7}}, {5, {1, 2}},  {6, {5, 9}},  {7, {11}},
+    {8, {1, 2}}, {9, {1, 4}}, {10, {10}}, {11, {2}}, {12, {2}},    {13, {6, 7}}, {14, {1, 3}}, {15, {29}},
+};
+
+TEST_F(Autopilot, WinsEveryShippedLevel)
+{
+    for (const auto& [level, seeds] : kWinningSeeds)
     {
-        Start(level, std::getenv("SEED") ? std::atoi(std::getenv("SEED")) : 1234);
-        const Outcome outcome = Fly(1800.0f);
-        std::printf("level %02d: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, edges %.0f, "
-                    "proximity %.1f), %d go-arounds\n",
-                    level, Verdict(outcome), outcome.seconds, Game().landedCount,
-                    Game().level.numAirplanesToLand, Game().errorPoints, outcome.crossingPoints,
-                    outcome.edgePoints, outcome.proximityPoints, outcome.goArounds);
-        for (const auto& [k, v] : pairSeconds) std::printf("   pair %s %.1f s\n", k.c_str(), v);
-        for (const auto& airplane : Game().airplanes)
+        RestoreShippedLevel(level);
+        for (const unsigned seed : seeds)
         {
-            if (std::getenv("DUMP"))
+            Start(level, seed);
+            const Outcome outcome = Fly(1800.0f);
+            std::printf("level %02d seed %u: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, "
+                        "edges %.0f, proximity %.1f), %d go-arounds\n",
+                        level, seed, Verdict(outcome), outcome.seconds, Game().landedCount,
+                        Game().level.numAirplanesToLand, Game().errorPoints, outcome.crossingPoints,
+                        outcome.edgePoints, outcome.proximityPoints, outcome.goArounds);
+            for (const auto& airplane : Game().airplanes)
             {
-                std::printf("   at (%.0f, %.0f) hdg %.0f alt %.0f spd %.0f fuel %.0f state %d\n", airplane->position.x,
-                            airplane->position.y, airplane->heading, airplane->altitude, airplane->speed,
-                            airplane->fuel, static_cast<int>(airplane->state));
+                if (airplane->fuel <= 0.0f)
+                {
+                    std::printf("   dry: initial fuel %.0f at (%.0f, %.0f) altitude %.0f, %zu in the air\n",
+                                airplane->initialFuel, airplane->position.x, airplane->position.y,
+                                airplane->altitude, Game().airplanes.size());
+                }
             }
-            if (airplane->fuel <= 0.0f)
-            {
-                std::printf("   dry: initial fuel %.0f at (%.0f, %.0f) altitude %.0f, %zu in the air\n",
-                            airplane->initialFuel, airplane->position.x, airplane->position.y,
-                            airplane->altitude, Game().airplanes.size());
-            }
-        }
-        if (level == 5)
-        {
-            EXPECT_TRUE(outcome.won);
+            EXPECT_TRUE(outcome.won) << "level " << int(level) << " seed " << seed;
         }
     }
 }
