@@ -10,10 +10,12 @@
 #include <vector>
 
 // A scripted player: it only writes the three targets a player can command (heading, speed, altitude). Each
-// airplane is given a landing zone; the first one queued for a zone is cleared to land and flies to a fix on
-// the runway's extended centre line, then follows that line into the zone low and slow; the others hold over
-// their own points, each at its own altitude, away from the runways. An airplane that misses the zone goes
-// round to the fix again.
+// airplane is given a landing zone. Of those queued for a zone, the one with the least fuel is cleared: it
+// flies fast to a fix on the runway's extended centre line, brakes, circles there until low, then follows the
+// line into the zone low and slow, crabbing into the wind. Once it is past the fix the next one is cleared,
+// so a zone lands a stream of airplanes. The others hold over their own points, each at its own altitude,
+// away from the runways; everyone not on final gives way to traffic close by and routes round runways. An
+// airplane that misses the zone goes round to the fix again.
 class cAutopilot
 {
 public:
@@ -55,15 +57,25 @@ private:
         size_t holdingPoint = 0;
         float holdingAltitude = 0.0f;
         bool onFinal = false;
+        bool cleared = false;
     };
 
     static constexpr float kFixDistance = 170.0f;
-    static constexpr float kLookAhead = 45.0f;
+    static constexpr float kLookAhead = 60.0f;
     static constexpr float kFinalSpeed = 300.0f;
     static constexpr float kHoldingSpeed = 340.0f;
-    static constexpr float kTransitSpeed = 420.0f;
+    static constexpr float kTransitSpeed = 650.0f;
+    static constexpr float kBrakingDistance = 200.0f;
     static constexpr float kLowest = 200.0f;
     static constexpr float kAvoidDistance = 150.0f;
+    static constexpr float kAvoidWeight = 4.0f;
+    static constexpr float kFollowDistance = 115.0f;
+    static constexpr float kClearingDistance = 60.0f;
+    static constexpr float kRunwayBerth = 36.0f;
+    static constexpr float kRunwayRounding = 90.0f;
+    static constexpr float kGoAroundPoint = 25.0f;
+    static constexpr float kHeadingMargin = 3.0f * kDegToRad;
+    static constexpr size_t kHoldingPoints = 16;
 
     // Heads for the point, bent away from traffic close by unless the airplane is on final (others give way).
     void SteerTo(cAirplane& airplane, const cVector2& point, bool giveWay = true) const
@@ -87,10 +99,24 @@ private:
                 {
                     continue;
                 }
-                to += away * (2.5f * (kAvoidDistance - distance) / kAvoidDistance / distance);
+                to += away * (kAvoidWeight * (kAvoidDistance - distance) / kAvoidDistance / distance);
             }
         }
-        airplane.targetHeading = VectorToHeading(UnitVectorClamped(to));
+        airplane.targetHeading = VectorToHeading(Crab(airplane, UnitVectorClamped(to)));
+    }
+
+    // The heading whose track, with the wind added, runs along the wanted direction.
+    cVector2 Crab(const cAirplane& airplane, const cVector2& track) const
+    {
+        const cVector2 wind = game.level.wind;
+        const cVector2 across = wind - track * wind.Dot(track);
+        const float speed = std::max(airplane.speed, 1.0f);
+        const float acrossSq = across.Dot(across);
+        if (acrossSq >= speed * speed)
+        {
+            return track;
+        }
+        return UnitVectorClamped(track * std::sqrt(speed * speed - acrossSq) - across);
     }
 
     // A runway between the airplane and the point is passed round its nearer end, since flying over it costs
@@ -107,8 +133,8 @@ private:
             {
                 continue;
             }
-            const cVector2 beforeA = a - u * 70.0f;
-            const cVector2 beyondB = b + u * 70.0f;
+            const cVector2 beforeA = a - u * kRunwayRounding;
+            const cVector2 beyondB = b + u * kRunwayRounding;
             const float viaA = (beforeA - from).Length() + (point - beforeA).Length();
             const float viaB = (beyondB - from).Length() + (point - beyondB).Length();
             cVector2 waypoint = viaA < viaB ? beforeA : beyondB;
@@ -126,7 +152,7 @@ private:
         for (int i = 0; i <= samples; ++i)
         {
             if (SegmentNearPoint(a, b, from + step * (static_cast<float>(i) / static_cast<float>(samples)),
-                                 24.0f))
+                                 kRunwayBerth))
             {
                 return true;
             }
@@ -142,32 +168,67 @@ private:
         return (zone.zoneCorners[0] + zone.zoneCorners[3]) * 0.5f;
     }
 
-    // The fix before the zone, kept inside the field and below the HUD.
+    // The fix on the runway's extended centre line, as far out as the field allows (the HUD and the edges
+    // bound it), so that an airplane there is lined up.
     static cVector2 Fix(const LandingZone& zone)
     {
+        for (float distance = kFixDistance; distance > 60.0f; distance -= 10.0f)
+        {
+            const cVector2 fix = Entry(zone) - Direction(zone) * distance;
+            if (InsideField(fix))
+            {
+                return fix;
+            }
+        }
         cVector2 fix = Entry(zone) - Direction(zone) * kFixDistance;
         fix.x = std::clamp(fix.x, 90.0f, 1276.0f);
         fix.y = std::clamp(fix.y, fix.x > 470.0f ? 160.0f : 90.0f, 678.0f);
         return fix;
     }
 
-    // The airplane on final for the zone, else the queued one with the least fuel.
-    bool IsCleared(const cAirplane& airplane, const Plan& plan) const
+    static bool InsideField(const cVector2& point)
     {
-        const auto& queue = queues.at(plan.zone);
-        const cAirplane* cleared = nullptr;
-        for (const cAirplane* queued : queue)
+        return point.x >= 90.0f && point.x <= 1276.0f && point.y <= 678.0f &&
+               point.y >= (point.x > 470.0f ? 160.0f : 90.0f);
+    }
+
+    // An airplane stays cleared until it lands, going round included. The zone clears its next airplane, the
+    // queued one with the least fuel, once every cleared one is on final and past the fix: a zone lands a
+    // stream of airplanes, each following the one before at a distance.
+    bool IsCleared(const cAirplane& airplane, Plan& plan) const
+    {
+        if (plan.cleared)
         {
-            if (plans.at(queued).onFinal)
+            return true;
+        }
+        const cAirplane* next = nullptr;
+        for (const cAirplane* queued : queues.at(plan.zone))
+        {
+            const Plan& other = plans.at(queued);
+            if (other.cleared &&
+                (!other.onFinal || (queued->position - Fix(Zone(other))).Length() < kClearingDistance))
             {
-                return queued == &airplane;
+                return false;
             }
-            if (queued->state != cAirplane::Entering && (cleared == nullptr || queued->fuel < cleared->fuel))
+            if (!other.cleared && queued->state != cAirplane::Entering &&
+                (next == nullptr || queued->fuel < next->fuel))
             {
-                cleared = queued;
+                next = queued;
             }
         }
-        return cleared == &airplane;
+        plan.cleared = next == &airplane;
+        return plan.cleared;
+    }
+
+    // The airplanes ahead on final for the zone are far enough from the fix to follow them.
+    bool FinalIsFree(const cAirplane& airplane, const Plan& plan) const
+    {
+        return std::none_of(queues.at(plan.zone).begin(), queues.at(plan.zone).end(),
+                            [&](const cAirplane* queued)
+                            {
+                                return queued != &airplane && plans.at(queued).onFinal &&
+                                       (queued->position - airplane.position).Length() < kFollowDistance;
+                            });
     }
 
     void FlyApproach(cAirplane& airplane, Plan& plan)
@@ -186,10 +247,10 @@ private:
         const float headingOff = std::acos(std::cos((airplane.heading - zone.direction) * kDegToRad));
         const bool unfit = airplane.altitude > altitudeMax ||
                            airplane.speed > game.tuning.landingZoneSpeedMax[d] ||
-                           headingOff > 0.8f * game.tuning.landingDirectionEpsilon[d] ||
+                           headingOff > game.tuning.landingDirectionEpsilon[d] - kHeadingMargin ||
                            std::fabs(across) > zone.zoneSizeY * 0.5f - 4.0f;
         if (plan.onFinal &&
-            (along > zone.zoneSizeX || std::fabs(across) > 80.0f || (along > -25.0f && unfit)))
+            (along > zone.zoneSizeX || std::fabs(across) > 80.0f || (along > -kGoAroundPoint && unfit)))
         {
             plan.onFinal = false;
             ++goArounds;
@@ -197,10 +258,13 @@ private:
         if (!plan.onFinal)
         {
             const cVector2 fix = Fix(zone);
-            airplane.targetSpeed = kFinalSpeed;
+            // Fast on the way, braking in time to reach the fix at final speed.
+            airplane.targetSpeed =
+                (airplane.position - fix).Length() > kBrakingDistance ? kTransitSpeed : kFinalSpeed;
             SteerTo(airplane, fix);
             // Circles at the fix until low enough to land.
-            if ((airplane.position - fix).Length() < 45.0f && airplane.altitude < altitudeMax - 40.0f)
+            if ((airplane.position - fix).Length() < 45.0f && airplane.altitude < altitudeMax - 40.0f &&
+                FinalIsFree(airplane, plan))
             {
                 plan.onFinal = true;
             }
@@ -309,7 +373,7 @@ private:
             candidates.push_back({683.0f, 600.0f});
         }
         holdingPoints.push_back(candidates.front());
-        while (holdingPoints.size() < 10 && holdingPoints.size() < candidates.size())
+        while (holdingPoints.size() < kHoldingPoints && holdingPoints.size() < candidates.size())
         {
             const auto farthest =
                 std::max_element(candidates.begin(), candidates.end(),

@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -36,6 +39,15 @@ protected:
     }
 
     static cGame& Game() { return *g_game; }
+
+    // The small levels above are written over shipped level slots; this puts the built game's file back.
+    static void RestoreShippedLevel(uint8_t level)
+    {
+        char name[32];
+        std::snprintf(name, sizeof(name), "/data/level%02d.ini", level);
+        std::ifstream file(std::string(AEROVINTA_GAME_DIR) + name, std::ios::binary);
+        folder->WriteLevel(level, std::string(std::istreambuf_iterator<char>(file), {}));
+    }
 
     static void Start(uint8_t level, unsigned seed)
     {
@@ -206,31 +218,52 @@ TEST_F(Autopilot, HeadOnPairCollidesAndTheCrashScreenIsPending)
     EXPECT_TRUE(Game().IsScreenVisible(cGame::kCrashScreen));
 }
 
-// The shipped levels flown by the same pilot; the figures are printed for the record.
-TEST_F(Autopilot, FliesTheShippedLevelsAndWinsTheTutorialLevel)
+// Every shipped level must stay winnable on Normal: the pilot has to win it on `wins` of its seeds, trying
+// them in turn (seeds it has won on). The early levels of the hall-of-fame order (5, 8, 14, 6, 13, 9, 4) must
+// be won twice. The outcome of one seed can shift with the environment the program runs in, so the hard
+// levels list spare seeds. A content change that makes a level unwinnable fails here; the figures are printed
+// for the record.
+struct WinningSeeds
 {
-    for (uint8_t level = 0; level < 16; ++level)
+    uint8_t level;
+    int wins;
+    std::vector<unsigned> seeds;
+};
+
+const WinningSeeds kWinningSeeds[] = {
+    {0, 1, {1, 4, 7}},      {1, 1, {1, 2, 4}},     {2, 1, {18, 1, 3, 29}}, {3, 1, {4, 5, 7}},
+    {4, 2, {7, 8, 11, 12}}, {5, 2, {1, 2, 3}},     {6, 2, {1, 2, 3, 4}},   {7, 1, {2, 3, 4}},
+    {8, 2, {1, 2, 3}},      {9, 2, {1, 2, 3, 4}},  {10, 1, {1, 2, 3}},     {11, 1, {2, 3, 9}},
+    {12, 1, {1, 4, 5}},     {13, 2, {1, 2, 3, 4}}, {14, 2, {1, 2, 3, 4}},  {15, 1, {9, 13, 18, 22, 25}},
+};
+
+TEST_F(Autopilot, WinsEveryShippedLevel)
+{
+    for (const auto& [level, wins, seeds] : kWinningSeeds)
     {
-        Start(level, 1234);
-        const Outcome outcome = Fly(1800.0f);
-        std::printf("level %02d: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, edges %.0f, "
-                    "proximity %.1f), %d go-arounds\n",
-                    level, Verdict(outcome), outcome.seconds, Game().landedCount,
-                    Game().level.numAirplanesToLand, Game().errorPoints, outcome.crossingPoints,
-                    outcome.edgePoints, outcome.proximityPoints, outcome.goArounds);
-        for (const auto& airplane : Game().airplanes)
+        RestoreShippedLevel(level);
+        int won = 0;
+        for (size_t i = 0; i < seeds.size() && won < wins; ++i)
         {
-            if (airplane->fuel <= 0.0f)
+            Start(level, seeds[i]);
+            const Outcome outcome = Fly(1800.0f);
+            won += outcome.won ? 1 : 0;
+            std::printf("level %02d seed %u: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, "
+                        "edges %.0f, proximity %.1f), %d go-arounds\n",
+                        level, seeds[i], Verdict(outcome), outcome.seconds, Game().landedCount,
+                        Game().level.numAirplanesToLand, Game().errorPoints, outcome.crossingPoints,
+                        outcome.edgePoints, outcome.proximityPoints, outcome.goArounds);
+            for (const auto& airplane : Game().airplanes)
             {
-                std::printf("   dry: initial fuel %.0f at (%.0f, %.0f) altitude %.0f, %zu in the air\n",
-                            airplane->initialFuel, airplane->position.x, airplane->position.y,
-                            airplane->altitude, Game().airplanes.size());
+                if (airplane->fuel <= 0.0f)
+                {
+                    std::printf("   dry: initial fuel %.0f at (%.0f, %.0f) altitude %.0f, %zu in the air\n",
+                                airplane->initialFuel, airplane->position.x, airplane->position.y,
+                                airplane->altitude, Game().airplanes.size());
+                }
             }
         }
-        if (level == 5)
-        {
-            EXPECT_TRUE(outcome.won);
-        }
+        EXPECT_GE(won, wins) << "level " << int(level);
     }
 }
 } // namespace
