@@ -27,6 +27,10 @@ class Autopilot : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        // Sound effects draw from the random generator once their names are registered, which needs a sound
+        // device: the seeds below hold with the dummy device whether the program runs alone or under CTest.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         folder = std::make_unique<TempGameFolder>();
         ASSERT_TRUE(StartUp());
         ASSERT_TRUE(g_profileStore.CreateProfile("Pilot"));
