@@ -5,12 +5,11 @@
 #include "audio/MusicPlayer.h"
 #include "data/ProfileStore.h"
 #include "gfx/Renderer.h"
+#include "support/TempGameFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -31,17 +30,11 @@ class FadeScreenTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saveBase = std::filesystem::temp_directory_path() / ("aerovinta-fade-" + std::to_string(::getpid()));
-        setenv("APPDATA", saveBase.c_str(), 1);
         ASSERT_TRUE(StartUp());
         g_activeMode = &white;
     }
 
-    void TearDown() override
-    {
-        ShutDown();
-        std::filesystem::remove_all(saveBase);
-    }
+    void TearDown() override { ShutDown(); }
 
     uint32_t CentrePixel()
     {
@@ -52,7 +45,7 @@ protected:
         return pixels.empty() ? 0 : pixels[static_cast<size_t>(height / 2) * width + width / 2] & 0xFFFFFFu;
     }
 
-    std::filesystem::path saveBase;
+    TempGameFolder folder;
     cWhiteMode white;
 };
 } // namespace

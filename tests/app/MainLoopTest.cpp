@@ -5,8 +5,8 @@
 #include "platform/Messages.h"
 #include "platform/System.h"
 #include "support/Events.h"
+#include "support/TempGameFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -35,8 +35,6 @@ class MainLoopTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saveBase = std::filesystem::temp_directory_path() / ("aerovinta-loop-" + std::to_string(::getpid()));
-        setenv("APPDATA", saveBase.c_str(), 1);
         ASSERT_TRUE(StartUp());
         g_activeMode = &spy;
         // Start from a quiet queue: showing the window leaves its own events behind.
@@ -45,11 +43,7 @@ protected:
         spy = cSpyMode();
     }
 
-    void TearDown() override
-    {
-        ShutDown();
-        std::filesystem::remove_all(saveBase);
-    }
+    void TearDown() override { ShutDown(); }
 
     // Runs passes until no message waits and one frame has run.
     bool DrainAndRunFrame(int& exitCode)
@@ -67,14 +61,14 @@ protected:
 
     plat::cGraphicsDevice* Device() { return cRenderer::GetInstance()->GetDevice(); }
 
-    std::filesystem::path saveBase;
+    TempGameFolder folder;
     cSpyMode spy;
 };
 } // namespace
 
 TEST_F(MainLoopTest, StartUpCreatesTheSaveFolder)
 {
-    EXPECT_TRUE(std::filesystem::is_directory(saveBase / "Aerovinta"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.root / "save" / "Aerovinta"));
 }
 
 TEST_F(MainLoopTest, FrameRunsInputUpdateRenderInOrder)
