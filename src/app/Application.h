@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // One of the two application modes (the menu and the game); the main loop drives the active one.
 class IApplication
 {
@@ -18,6 +20,25 @@ public:
     virtual void OnDeviceReset() = 0;
 };
 
+// The menu as the game sees it: the screens a level returns to.
+class IMenuMode : public IApplication
+{
+public:
+    virtual void ShowMainMenu() = 0;
+    virtual void ShowMap() = 0;
+    // Opens the end-of-demo screen once every level that can be opened has been completed.
+    virtual void CheckDemoEnd() = 0;
+    virtual void ShowFinalWin() = 0;
+};
+
+// The game as the menu sees it: where a chosen level starts.
+class IGameMode : public IApplication
+{
+public:
+    // The game becomes the active mode.
+    virtual void StartLevel(uint8_t level) = 0;
+};
+
 class cMenu;
 class cGame;
 
@@ -26,3 +47,6 @@ class cGame;
 extern IApplication* g_activeMode;
 extern cMenu* g_menu;
 extern cGame* g_game;
+// The same two modes through the narrow views the game and the menu have of each other.
+extern IMenuMode* g_menuMode;
+extern IGameMode* g_gameMode;

@@ -12,6 +12,7 @@
 #include "gfx/Renderer.h"
 #include "gfx/Sprite.h"
 #include "gfx/TextureManager.h"
+#include "gfx/VirtualScreen.h"
 #include "input/Input.h"
 #include "platform/ImageLoader.h"
 #include "platform/Messages.h"
@@ -26,11 +27,11 @@ std::string g_saveFolder;
 IApplication* g_activeMode = nullptr;
 cMenu* g_menu = nullptr;
 cGame* g_game = nullptr;
+IMenuMode* g_menuMode = nullptr;
+IGameMode* g_gameMode = nullptr;
 
 namespace
 {
-constexpr uint16_t kVirtualWidth = 1366;
-constexpr uint16_t kVirtualHeight = 768;
 constexpr uint32_t kDeviceLostSleepMs = 50;
 
 // The window's icon, when the game folder has one.
@@ -100,6 +101,8 @@ bool StartUp()
 
     g_menu = new cMenu();
     g_game = new cGame();
+    g_menuMode = g_menu;
+    g_gameMode = g_game;
     g_activeMode = g_menu;
 
     renderer->GetWindow()->Show();
@@ -167,6 +170,8 @@ void ShutDown()
     g_menu = nullptr;
     delete g_game;
     g_game = nullptr;
+    g_menuMode = nullptr;
+    g_gameMode = nullptr;
     g_activeMode = nullptr;
     delete g_localization;
     g_localization = nullptr;
@@ -185,6 +190,8 @@ void ShutDown()
     delete g_input;
     g_input = nullptr;
     cRenderer::DestroyInstance();
+    // The store outlives start-up and shut-down; a later start in the same process begins from defaults.
+    g_profileStore = cProfileStore();
 }
 
 int RunGame()

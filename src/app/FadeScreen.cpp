@@ -19,7 +19,8 @@ struct sMusicRamp
 sMusicRamp StartMusicRamp(float seconds, float musicDirection)
 {
     sMusicRamp ramp;
-    ramp.volume = g_musicPlayer->GetMusicVolume();
+    // The level the music plays at now; the reported volume includes the factor and would jump.
+    ramp.volume = g_musicPlayer->GetRequestedVolume();
     ramp.limit = g_profileStore.musicVolumeSetting / 100.0f;
     if (musicDirection < 0.0f)
     {

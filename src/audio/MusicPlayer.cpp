@@ -280,6 +280,7 @@ void cMusicPlayer::PlayMusic(const char* fileName, int mode)
 
 void cMusicPlayer::SetMusicVolume(float newVolume)
 {
+    requestedVolume = newVolume;
     volume = newVolume * volumeFactor;
     if (streamBuffer != nullptr)
     {

@@ -43,6 +43,8 @@ public:
     void SetMusicVolume(float volume);
     void SetVolumeFactor(float factor);
     float GetMusicVolume() const { return volume; }
+    // The last volume given to SetMusicVolume, without the factor: the level the buffer plays at.
+    float GetRequestedVolume() const { return requestedVolume; }
 
     // The looping stream buffer; null when it could not be created.
     plat::cSoundBuffer* GetStreamBuffer() const { return streamBuffer.get(); }
@@ -86,6 +88,7 @@ private:
     std::mutex busy;
     std::atomic<bool> trackLoaded = false;
     float volume = 1.0f;
+    float requestedVolume = 1.0f;
     float volumeFactor = 1.0f;
 
     plat::cEvent halfEvents[2];

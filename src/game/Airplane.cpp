@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "gfx/Sprite.h"
 #include "gfx/TextureManager.h"
+#include "gfx/VirtualScreen.h"
 #include "math/Geometry.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 
 namespace
 {
-constexpr float kScreenWidth = 1366.0f;
-constexpr float kScreenHeight = 768.0f;
 constexpr float kBouncePush = 3.0f;
 constexpr float kWarningRestart = 4.0f;
 constexpr float kWarningLoopStart = 2.0f;

@@ -7,6 +7,7 @@
 #include "gfx/Renderer.h"
 #include "gfx/Sprite.h"
 #include "gfx/TextureManager.h"
+#include "gfx/VirtualScreen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,10 +18,6 @@ constexpr const char* kSoundNames[] = {"newPlane", "planeLanded", "planeCrash",
                                        "fuelOut",  "summary",     "action"};
 constexpr const char* kSoundFiles[] = {"sound/newPlane.wav", "sound/planeLanded.wav", "sound/planeCrash.wav",
                                        "sound/fuelOut.wav",  "sound/summary.wav",     "sound/action.wav"};
-constexpr int kBackgroundWidth = 1366;
-constexpr int kBackgroundHeight = 768;
-constexpr float kScreenCentreX = 683.0f;
-constexpr float kScreenCentreY = 384.0f;
 } // namespace
 
 cGame::cGame()
@@ -123,8 +120,8 @@ void cGame::StartLevel(uint8_t levelToStart)
 
     background = std::make_unique<cSprite>();
     background->texture = g_textureManager->GetTexture(levelConfig.BackgroundName()->c_str(), false);
-    background->width = kBackgroundWidth;
-    background->height = kBackgroundHeight;
+    background->width = kVirtualWidth;
+    background->height = kVirtualHeight;
     background->position = {kScreenCentreX, kScreenCentreY};
     background->CreateResources();
 

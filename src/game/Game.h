@@ -22,7 +22,7 @@ class cTexture;
 
 // The game mode: runs one level at a time. It owns the level's zones, clouds and airplanes, judges conflicts,
 // runway crossings and landings, keeps the scores and decides winning and losing.
-class cGame : public IApplication
+class cGame : public IGameMode
 {
 public:
     // The in-game screens, in the order of their array; kNoScreen = nothing pending.
@@ -74,7 +74,7 @@ public:
     void UpdateFrame(float dtReal);
 
     // kCurrentLevel restarts the current level.
-    void StartLevel(uint8_t level);
+    void StartLevel(uint8_t level) override;
     void Pause();
     void Resume();
     // screen: kCrashScreen or kErrorPointsScreen, shown by the next update.

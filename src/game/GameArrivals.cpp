@@ -1,5 +1,6 @@
 #include "audio/SoundManager.h"
 #include "game/Game.h"
+#include "gfx/VirtualScreen.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,8 +11,8 @@
 namespace
 {
 constexpr float kCloudMargin = 128.0f;
-constexpr float kCloudRight = 1494.0f;  // 1366 + 128
-constexpr float kCloudBottom = 896.0f;  // 768 + 128
+constexpr float kCloudRight = kScreenWidth + kCloudMargin;
+constexpr float kCloudBottom = kScreenHeight + kCloudMargin;
 constexpr int kCloudRowRange = 512;     // re-entry heights 128 ... 639
 constexpr int kCloudColumnRange = 1110; // re-entry columns 128 ... 1237
 constexpr float kEntryFlash = 3.0f;
@@ -19,8 +20,6 @@ constexpr float kZoneFadeSeconds = 3.0f;
 constexpr float kClearOfEdge = 35.0f;
 constexpr float kSoonSeconds = 10.0f;
 constexpr float kBlinkPeriod = 2.0f;
-constexpr float kScreenWidth = 1366.0f;
-constexpr float kScreenHeight = 768.0f;
 constexpr int kTutorialSpeed = 755;
 constexpr int kSpeedRange = 650;
 constexpr int kLowestSpeed = 300;

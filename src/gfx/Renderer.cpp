@@ -1,5 +1,6 @@
 #include "gfx/Renderer.h"
 
+#include "gfx/TexturedQuad.h"
 #include "math/Geometry.h"
 #include "platform/Messages.h"
 
@@ -261,16 +262,11 @@ void cRenderer::SetCursorTexture(plat::cTexture* texture, uint8_t hotX, uint8_t 
         cursorBuffer.reset();
         return;
     }
-    // 32 x 32 units with the hot spot at the origin; the texture is shifted by half a texel.
+    // 32 x 32 units with the hot spot at the origin.
     const float x0 = -static_cast<float>(hotX);
     const float y0 = -static_cast<float>(hotY);
-    const float half = 1.0f / 64.0f;
-    const plat::sTexturedVertex quad[4] = {
-        {x0, y0, 1.0f, half, half},
-        {x0 + kCursorSize, y0, 1.0f, 1.0f + half, half},
-        {x0, y0 + kCursorSize, 1.0f, half, 1.0f + half},
-        {x0 + kCursorSize, y0 + kCursorSize, 1.0f, 1.0f + half, 1.0f + half},
-    };
+    plat::sTexturedVertex quad[4];
+    BuildTexturedQuad(quad, x0, y0, kCursorSize, kCursorSize, 0.0f, 0.0f, *texture);
     std::memcpy(cursorBuffer->Lock(), quad, sizeof quad);
     cursorBuffer->Unlock();
 }

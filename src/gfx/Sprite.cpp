@@ -1,6 +1,7 @@
 #include "gfx/Sprite.h"
 
 #include "gfx/Renderer.h"
+#include "gfx/TexturedQuad.h"
 #include "math/Color.h"
 
 #include <algorithm>
@@ -60,8 +61,6 @@ plat::Result cSprite::CreateVertexBuffer(plat::cGraphicsDevice& device)
     {
         return plat::kErrInvalidCall;
     }
-    const float texW = static_cast<float>(texture->Width());
-    const float texH = static_cast<float>(texture->Height());
     if (width == 0)
     {
         width = texture->Width();
@@ -70,18 +69,10 @@ plat::Result cSprite::CreateVertexBuffer(plat::cGraphicsDevice& device)
     {
         height = texture->Height();
     }
-    const float halfW = static_cast<float>(width) / 2.0f;
-    const float halfH = static_cast<float>(height) / 2.0f;
-    const float u0 = (offsetU + 0.5f) / texW;
-    const float v0 = (offsetV + 0.5f) / texH;
-    const float u1 = (offsetU + 0.5f + static_cast<float>(width)) / texW;
-    const float v1 = (offsetV + 0.5f + static_cast<float>(height)) / texH;
-    const plat::sTexturedVertex vertices[4] = {
-        {-halfW, -halfH, 1.0f, u0, v0},
-        {halfW, -halfH, 1.0f, u1, v0},
-        {-halfW, halfH, 1.0f, u0, v1},
-        {halfW, halfH, 1.0f, u1, v1},
-    };
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    plat::sTexturedVertex vertices[4];
+    BuildTexturedQuad(vertices, -w / 2.0f, -h / 2.0f, w, h, offsetU, offsetV, *texture);
     const plat::Result result =
         device.CreateVertexBuffer(sizeof vertices, plat::ePool::Default, vertexBuffer);
     if (plat::Failed(result))

@@ -287,11 +287,12 @@ void cGraphicsDevice::SetVertexFormat(uint32_t fvf)
     vertexFormat = fvf;
 }
 
-void cGraphicsDevice::DrawQuadStrip()
+void cGraphicsDevice::DrawQuadStrip(uint32_t firstVertex)
 {
     const bool textured = vertexFormat == kFvfTextured;
     const uint32_t vertexSize = textured ? sizeof(sTexturedVertex) : sizeof(sColouredVertex);
-    if (stream == nullptr || streamStride < vertexSize || stream->Size() < streamStride * 3 + vertexSize)
+    if (stream == nullptr || streamStride < vertexSize || stream->Size() / streamStride < firstVertex + 3 ||
+        stream->Size() - (firstVertex + 3) * streamStride < vertexSize)
     {
         return;
     }
@@ -299,7 +300,7 @@ void cGraphicsDevice::DrawQuadStrip()
     sScreenVertex quad[4];
     for (int i = 0; i < 4; ++i)
     {
-        const uint8_t* source = stream->Data() + i * streamStride;
+        const uint8_t* source = stream->Data() + (firstVertex + i) * streamStride;
         float position[3];
         std::memcpy(position, source, sizeof position);
         float clip[4];

@@ -169,8 +169,9 @@ public:
 
     void SetStreamSource(const cVertexBuffer* buffer, uint32_t stride);
     void SetVertexFormat(uint32_t fvf);
-    // Two triangles from the first four vertices of stream 0, through world, view, projection and viewport.
-    void DrawQuadStrip();
+    // Two triangles from the four vertices of stream 0 starting at firstVertex, through world, view,
+    // projection and viewport.
+    void DrawQuadStrip(uint32_t firstVertex = 0);
     // Pre-transformed triangles in back-buffer pixels (each three vertices one triangle), clipped to the
     // viewport, with the texture (or none) and each vertex's colour as the tint.
     void DrawScreenTriangles(cTexture* texture, const sScreenVertex* vertices, int vertexCount);

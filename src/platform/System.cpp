@@ -6,14 +6,32 @@
 
 namespace plat
 {
+namespace
+{
+// The simulated clock of tests: counts in microseconds and moves on by a fixed step at every reading.
+constexpr int64_t kTestFrequency = 1000000;
+int64_t testStep = 0;
+int64_t testCounter = 0;
+} // namespace
+
 int64_t QueryCounter()
 {
+    if (testStep > 0)
+    {
+        testCounter += testStep;
+        return testCounter;
+    }
     return static_cast<int64_t>(SDL_GetPerformanceCounter());
 }
 
 int64_t QueryCounterFrequency()
 {
-    return static_cast<int64_t>(SDL_GetPerformanceFrequency());
+    return testStep > 0 ? kTestFrequency : static_cast<int64_t>(SDL_GetPerformanceFrequency());
+}
+
+void SetCounterStepForTesting(double seconds)
+{
+    testStep = static_cast<int64_t>(seconds * static_cast<double>(kTestFrequency) + 0.5);
 }
 
 void SleepMilliseconds(uint32_t milliseconds)

@@ -7,6 +7,9 @@ namespace plat
 {
 int64_t QueryCounter();
 int64_t QueryCounterFrequency();
+// Tests: a simulated counter that advances by `seconds` at every reading, so timers, fades and holds run in
+// simulated time; 0 returns to the real counter. Set it before the timer is created.
+void SetCounterStepForTesting(double seconds);
 
 void SleepMilliseconds(uint32_t milliseconds);
 

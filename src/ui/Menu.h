@@ -3,7 +3,7 @@
 #include "app/Application.h"
 
 // The menu mode: the first active mode after start-up and the one every level returns to.
-class cMenu : public IApplication
+class cMenu : public IMenuMode
 {
 public:
     void Update() override {}
@@ -12,4 +12,9 @@ public:
     void OnChar(char) override {}
     void OnDeviceLost() override {}
     void OnDeviceReset() override {}
+
+    void ShowMainMenu() override {}
+    void ShowMap() override {}
+    void CheckDemoEnd() override {}
+    void ShowFinalWin() override {}
 };

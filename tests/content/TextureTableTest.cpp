@@ -1,6 +1,6 @@
 // The texture table and the textures the generator wrote into the game folder.
 
-#include "../../tools/texgen/TextureTable.h"
+#include "gfx/TextureTable.h"
 
 #include <cstdint>
 #include <fstream>
@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-using texgen::cTexRect;
-using texgen::cTextureEntry;
-using texgen::kTextures;
+using atlas::cTexRect;
+using atlas::cTextureEntry;
+using atlas::kTextures;
 
 TEST(TextureTable, EveryRectangleLiesInsideItsTexture)
 {
@@ -44,16 +44,16 @@ TEST(TextureTable, NamesAreUniqueAndRectanglesNameTheirTexture)
 
 TEST(TextureTable, LookupFindsExactNamesOnly)
 {
-    ASSERT_NE(texgen::FindTexture("hud.tga"), nullptr);
-    EXPECT_EQ(texgen::FindTexture("hud.tga")->width, 1024);
-    EXPECT_EQ(texgen::FindTexture("hud"), nullptr);
-    EXPECT_EQ(texgen::FindTexture("hud.tgax"), nullptr);
+    ASSERT_NE(atlas::FindTexture("hud.tga"), nullptr);
+    EXPECT_EQ(atlas::FindTexture("hud.tga")->width, 1024);
+    EXPECT_EQ(atlas::FindTexture("hud"), nullptr);
+    EXPECT_EQ(atlas::FindTexture("hud.tgax"), nullptr);
 }
 
 // The airplane's light frames lie exactly on the 4 x 4 grid of 64 x 64 frames the animation walks through.
 TEST(TextureTable, PlaneLightFramesFollowTheAnimationGrid)
 {
-    const cTextureEntry* texture = texgen::FindTexture("planeLight.tga");
+    const cTextureEntry* texture = atlas::FindTexture("planeLight.tga");
     ASSERT_NE(texture, nullptr);
     ASSERT_EQ(texture->rects.size(), 16u);
     for (int frame = 0; frame < 16; ++frame)

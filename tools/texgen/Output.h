@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Draw.h"
-#include "TextureTable.h"
+#include "gfx/TextureTable.h"
 
 #include <string>
 
 namespace texgen
 {
+// The generator paints the game's own table of textures and rectangles.
+using namespace ::atlas;
 
 // Where painted textures go: the game's texture folder, and optionally a preview folder that receives each
 // texture as PNG plus a copy with the table's rectangles outlined and labelled.

@@ -1,15 +1,15 @@
 #pragma once
 
 // Every texture the game loads, its size, and every source rectangle the game code reads from it, each named
-// after its use. The generator paints from these rectangles, so a layout change is one edit here; the content
-// tests include this header (it needs nothing but the standard library) to check the table and the files.
+// after its use. The game draws and the generator paints from these rectangles, so a layout change is one edit
+// here; the content tests check the table and the files. It needs nothing but the standard library.
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
 
-namespace texgen
+namespace atlas
 {
 
 struct cTexRect
@@ -562,4 +562,4 @@ constexpr const cTextureEntry* FindTexture(const char* file)
     return nullptr;
 }
 
-} // namespace texgen
+} // namespace atlas
