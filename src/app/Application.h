@@ -50,3 +50,8 @@ extern cGame* g_game;
 // The same two modes through the narrow views the game and the menu have of each other.
 extern IMenuMode* g_menuMode;
 extern IGameMode* g_gameMode;
+
+// Every owner of device resources in its fixed order (the modes, textures, sprites, fonts): released before a
+// device reset or a display switch, restored after it.
+void ReleaseDeviceResources();
+void RestoreDeviceResources();

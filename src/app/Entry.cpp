@@ -59,22 +59,32 @@ void CreateSaveFolder()
 // Release, reset, restore, in this order; a failed reset has already posted the quit.
 void RecoverDevice()
 {
-    g_menu->OnDeviceLost();
-    g_game->OnDeviceLost();
-    g_textureManager->OnDeviceLost();
-    g_spriteRegistry->OnDeviceLost();
-    g_fontManager->OnDeviceLost();
+    ReleaseDeviceResources();
     if (cRenderer::GetInstance()->ResetDevice() != plat::kOk)
     {
         return;
     }
-    g_menu->OnDeviceReset();
-    g_game->OnDeviceReset();
+    RestoreDeviceResources();
+}
+} // namespace
+
+void ReleaseDeviceResources()
+{
+    g_menuMode->OnDeviceLost();
+    g_gameMode->OnDeviceLost();
+    g_textureManager->OnDeviceLost();
+    g_spriteRegistry->OnDeviceLost();
+    g_fontManager->OnDeviceLost();
+}
+
+void RestoreDeviceResources()
+{
+    g_menuMode->OnDeviceReset();
+    g_gameMode->OnDeviceReset();
     g_textureManager->OnDeviceReset();
     g_spriteRegistry->OnDeviceReset();
     g_fontManager->OnDeviceReset();
 }
-} // namespace
 
 bool StartUp()
 {

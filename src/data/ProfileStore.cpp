@@ -115,6 +115,11 @@ void cProfileStore::DeleteCurrentProfile()
         return;
     }
     profiles.erase(profiles.begin() + currentIndex);
+    DeselectProfile();
+}
+
+void cProfileStore::DeselectProfile()
+{
     currentIndex = 0;
     hasCurrent = false;
 }

@@ -65,6 +65,8 @@ public:
     // Removes the current profile; afterwards the index is 0 and no profile is current.
     void DeleteCurrentProfile();
     bool SelectProfile(uint8_t index);
+    // Index 0 and no profile current (while a new one is being named).
+    void DeselectProfile();
 
     // The current profile, or none.
     Profile* CurrentProfile();

@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 
+#include <SDL.h>
 #include <filesystem>
 #include <system_error>
 
@@ -17,5 +18,20 @@ void ChangeToExecutableFolder(const char* argv0)
     {
         std::filesystem::current_path(executable.parent_path(), error);
     }
+}
+
+bool OpenUrl(const std::u16string& url)
+{
+    // Web addresses are ASCII; anything else is refused rather than mangled.
+    std::string ascii;
+    for (const char16_t c : url)
+    {
+        if (c < 0x21 || c > 0x7E)
+        {
+            return false;
+        }
+        ascii += static_cast<char>(c);
+    }
+    return !ascii.empty() && SDL_OpenURL(ascii.c_str()) == 0;
 }
 } // namespace plat

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "app/Application.h"
+#include "app/Entry.h"
+#include "app/WindowProcedure.h"
+#include "data/ProfileStore.h"
+#include "gfx/Renderer.h"
+#include "gfx/Sprite.h"
+#include "gfx/TextureTable.h"
+#include "platform/Messages.h"
+#include "platform/System.h"
+#include "support/Events.h"
+#include "support/TempGameFolder.h"
+#include "ui/Menu.h"
+#include "ui/WindowButton.h"
+#include "ui/WindowContainer.h"
+#include "ui/WindowMessageBox.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+// Stands in for the game mode: records what the menu asks of it.
+class cSpyGame : public IGameMode
+{
+public:
+    void Update() override {}
+    void Render() override {}
+    void HandleInput() override {}
+    void OnChar(char) override {}
+    void OnDeviceLost() override { ++lost; }
+    void OnDeviceReset() override { ++reset; }
+    void StartLevel(uint8_t level) override { started.push_back(level); }
+
+    int lost = 0;
+    int reset = 0;
+    std::vector<uint8_t> started;
+};
+
+// The real program started headless in a private game folder on simulated time (fades take a few frames),
+// with the intro already over and the spy in the game's place. The player's input travels as platform
+// events through the main loop's frame.
+class MenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        plat::SetCounterStepForTesting(0.25);
+        quits = 0;
+        ASSERT_TRUE(StartUp());
+        realGame = g_gameMode;
+        g_gameMode = &spy;
+        Menu().introState = cMenu::kIntroOver;
+        testevents::Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+        Frame();
+    }
+
+    void TearDown() override
+    {
+        g_gameMode = realGame;
+        ShutDown();
+        plat::SetCounterStepForTesting(0.0);
+    }
+
+    static cMenu& Menu() { return *g_menu; }
+
+    // Delivers the waiting messages (counting the quits), then runs one frame.
+    static void Frame()
+    {
+        plat::sMessage message;
+        while (plat::PeekMessage(message))
+        {
+            quits += message.message == plat::kMsgQuit ? 1 : 0;
+            WindowProcedure(message);
+        }
+        RunFrame();
+    }
+
+    // A left click at a point of the virtual screen.
+    static void ClickAt(float x, float y)
+    {
+        const cRenderer* renderer = cRenderer::GetInstance();
+        const int px = static_cast<int>(x * renderer->GetScale()) + renderer->GetViewportX();
+        const int py = static_cast<int>(y * renderer->GetScale()) + renderer->GetViewportY();
+        testevents::MouseMove(px, py, 1, 1);
+        Frame();
+        testevents::MouseButton(SDL_BUTTON_LEFT, true);
+        Frame();
+        testevents::MouseButton(SDL_BUTTON_LEFT, false);
+        Frame();
+    }
+
+    static void Click(cWindowButton& button)
+    {
+        ClickAt(button.x + static_cast<float>(button.GetWidth()) / 2.0f,
+                button.y + static_cast<float>(button.GetHeight()) / 2.0f);
+    }
+
+    static void Type(const char* text)
+    {
+        for (const char* c = text; *c != 0; ++c)
+        {
+            Menu().OnChar(*c);
+        }
+    }
+
+    static cWindowButton& Button(int screen, size_t index) { return *Menu().Screen(screen).Buttons()[index]; }
+
+    static bool Visible(int screen) { return Menu().IsVisible(screen); }
+
+    // A profile made current, as if created on the profiles screen.
+    static Profile& AddProfile(const char* name)
+    {
+        EXPECT_TRUE(g_profileStore.CreateProfile(name));
+        return *g_profileStore.CurrentProfile();
+    }
+
+    TempGameFolder folder;
+    cSpyGame spy;
+    static inline int quits = 0;
+    IGameMode* realGame = nullptr;
+};
