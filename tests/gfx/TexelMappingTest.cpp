@@ -106,7 +106,7 @@ TEST_F(TexelMappingTest, StillSpritesShowTheirSourceRectangle)
         ASSERT_EQ(sprite.CreateResources(), plat::kOk) << c.name;
         int width = 0;
         int height = 0;
-        const auto frame = RenderFrame([&] { cRenderer::GetInstance()->DrawSprite(&sprite); }, width, height);
+        const auto frame = RenderSprites({&sprite}, width, height);
         EXPECT_EQ(Mismatches(frame, width, *c.texture, c.expected), 0) << c.name;
     }
 }
@@ -126,7 +126,7 @@ TEST_F(TexelMappingTest, AnimatedFrameShowsItsCell)
     sprite.frame = 5;
     int width = 0;
     int height = 0;
-    const auto frame = RenderFrame([&] { cRenderer::GetInstance()->DrawSprite(&sprite); }, width, height);
+    const auto frame = RenderSprites({&sprite}, width, height);
     EXPECT_EQ(Mismatches(frame, width, *texture, {292, 292, 16, 16, 16, 16}), 0);
 }
 
@@ -156,13 +156,7 @@ TEST_F(TexelMappingTest, EachCopyCarriesItsOwnTint)
     ASSERT_EQ(plain.CreateResources(), plat::kOk);
     int width = 0;
     int height = 0;
-    const auto frame = RenderFrame(
-        [&]
-        {
-            cRenderer::GetInstance()->DrawSprite(&faded);
-            cRenderer::GetInstance()->DrawSprite(&plain);
-        },
-        width, height);
+    const auto frame = RenderSprites({&faded, &plain}, width, height);
     EXPECT_TRUE(Near(frame[100 * width + 100], 0xFF7F7F7Fu, 2)) << std::hex << frame[100 * width + 100];
     // Drawn after the faded one from the same texture, the untinted sprite is not faded.
     EXPECT_TRUE(Near(frame[100 * width + 200], 0xFFFFFFFFu, 2)) << std::hex << frame[100 * width + 200];
