@@ -66,7 +66,7 @@ TEST_F(FadeScreenTest, FadeInEndsClearAtTheMusicSetting)
     g_musicPlayer->SetMusicVolume(0.0f);
     FadeScreen({0, 0, 0, 1}, {0, 0, 0, 0}, 0.1f, 1.0f);
     EXPECT_EQ(CentrePixel(), 0xFFFFFFu);
-    EXPECT_FLOAT_EQ(g_musicPlayer->GetMusicVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(g_musicPlayer->GetRequestedVolume(), 0.5f);
 }
 
 TEST_F(FadeScreenTest, NoMusicDirectionLeavesTheVolume)
@@ -74,7 +74,7 @@ TEST_F(FadeScreenTest, NoMusicDirectionLeavesTheVolume)
     g_musicPlayer->SetMusicVolume(0.3f);
     FadeScreen({1, 0, 0, 1}, {1, 0, 0, 1}, 0.05f, 0.0f);
     EXPECT_EQ(CentrePixel(), 0xFF0000u);
-    EXPECT_FLOAT_EQ(g_musicPlayer->GetMusicVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(g_musicPlayer->GetRequestedVolume(), 0.3f);
 }
 
 // The menu plays its music at half the set volume; a fade must ramp from the level the music plays at.

@@ -5,6 +5,7 @@
 #include "data/ProfileStore.h"
 #include "game/Airplane.h"
 #include "game/Game.h"
+#include "gfx/Renderer.h"
 #include "gfx/Sprite.h"
 #include "platform/System.h"
 #include "platform/Window.h"
@@ -35,6 +36,9 @@ protected:
         plat::OverrideDesktopSizeForTesting({1920, 1080});
         plat::SetCounterStepForTesting(1.0 / 60.0);
         ASSERT_TRUE(StartUp());
+        // Windowed, whatever the save folder's settings say.
+        g_profileStore.fullScreen = 0;
+        cRenderer::GetInstance()->SetFullScreen(false);
         ASSERT_TRUE(g_profileStore.CreateProfile("Tester"));
     }
     static void TearDownTestSuite()

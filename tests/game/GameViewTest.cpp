@@ -48,6 +48,34 @@ protected:
     static int Blue(uint32_t c) { return static_cast<int>(c & 0xFF); }
 };
 
+TEST_F(GameViewTest, CountdownPulsesFromWhiteToRed)
+{
+    EnterZone zone;
+    zone.side = 0;
+    zone.start = 400;
+    zone.end = 600;
+    zone.countdown = 75.9f;
+    game().level.enterZones = {zone};
+    const auto reddish = [](uint32_t c) { return Red(c) > 200 && Green(c) < 80 && Blue(c) < 80; };
+    const auto whitish = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; };
+    struct Case
+    {
+        float soonBlink;
+        bool red;
+    };
+    for (const Case& c : {Case{0.0f, false}, Case{1.0f, true}, Case{2.0f, false}})
+    {
+        SCOPED_TRACE(c.soonBlink);
+        game().level.enterZones[0].soonBlink = c.soonBlink;
+        const Frame frame = Draw();
+        // "01:15" centred on x 500 below the top edge.
+        const int red = frame.Count(470, 5, 60, 16, reddish);
+        const int white = frame.Count(470, 5, 60, 16, whitish);
+        EXPECT_GT(c.red ? red : white, 10);
+        EXPECT_EQ(c.red ? white : red, 0);
+    }
+}
+
 TEST_F(GameViewTest, SelectedCallSignIsDrawnAboveTheClouds)
 {
     game().level.clouds = {Cloud{600.0f, 373.0f, 0}};
@@ -86,11 +114,29 @@ TEST_F(GameViewTest, HeadingArrowLengthFollowsTheSpeed)
     {
         airplane.speed = airplane.targetSpeed = speed;
         airplane.heading = airplane.targetHeading = 90.0f;
-        return Draw().Count(395, 338 + 60, 10, 60,
-                            [](uint32_t c) { return Red(c) + Green(c) + Blue(c) > 600; });
+        // Below the fuel readout (which ends about 410) and past the short arrow's tip (380).
+        return Draw().Count(395, 420, 10, 50, [](uint32_t c) { return Red(c) + Green(c) + Blue(c) > 600; });
     };
     EXPECT_EQ(arrowPixels(300.0f), 0);
     EXPECT_GT(arrowPixels(950.0f), 20);
 }
 
+TEST_F(GameViewTest, HudCountersShowTheLevelState)
+{
+    game().timeScale = 1.5f;
+    game().landedCount = 3;
+    game().level.numAirplanesToLand = 12;
+    const auto brightIn = [](const Frame& frame, int x, int y, int w, int h)
+    {
+        return frame.Count(x, y, w, h,
+                           [](uint32_t c) { return Red(c) > 180 && Green(c) > 180 && Blue(c) > 180; });
+    };
+    const Frame before = Draw();
+    game().landedCount = 10;
+    const Frame after = Draw();
+    // "3/12" and "10/12" in the landed counter at (861, 11), 44 x 15.
+    EXPECT_GT(brightIn(before, 861, 11, 44, 15), 10);
+    EXPECT_GT(brightIn(after, 861, 11, 44, 15), brightIn(before, 861, 11, 44, 15));
+    EXPECT_GT(brightIn(before, 624, 11, 26, 15), 10) << "1.5x";
+}
 } // namespace
