@@ -20,7 +20,7 @@ std::vector<uint32_t> Numbered(int width, int height)
         {
             pixels[static_cast<size_t>(y) * width + x] = kBlack | static_cast<uint32_t>(x * 4) << 16 |
                                                          static_cast<uint32_t>(y * 4) << 8 |
-                                                         static_cast<uint32_t>(x * y & 0xFF);
+                                                         static_cast<uint32_t>((x * y) & 0xFF);
         }
     }
     return pixels;
