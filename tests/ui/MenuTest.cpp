@@ -45,9 +45,17 @@ TEST(MenuFigures, LockedLevelsCountTheMissingPerfectLevels)
         uint8_t perfect;
         int digit;
     } cases[] = {
-        {2, 2, 7}, {2, 0, 9}, {2, 9, 0}, {2, 10, 0}, // more perfect levels than needed: no digit, no
-                                                     // wrap-round
-        {0, 0, 5}, {1, 2, 1}, {1, 3, 0}, {3, 0, 7},  {4, 0, 0}, {15, 0, 0}, // only levels 0 to 3 count
+        {2, 2, 7},
+        {2, 0, 9},
+        {2, 9, 0},
+        {2, 10, 0}, // more perfect levels than needed: no digit, no
+                    // wrap-round
+        {0, 0, 5},
+        {1, 2, 1},
+        {1, 3, 0},
+        {3, 0, 7},
+        {4, 0, 0},
+        {15, 0, 0}, // only levels 0 to 3 count
     };
     for (const auto& c : cases)
     {
