@@ -103,13 +103,9 @@ sScene& Scene()
     return *scene;
 }
 
-const char* RendererName()
+std::string RendererName()
 {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(
-        SDL_GetRenderer(static_cast<SDL_Window*>(cRenderer::GetInstance()->GetWindow()->NativeHandle())),
-        &info);
-    return info.name != nullptr ? info.name : "unknown";
+    return cRenderer::GetInstance()->GetDevice()->RendererName();
 }
 
 void GameLayerFrame(benchmark::State& state)

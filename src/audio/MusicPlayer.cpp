@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vorbis/vorbisfile.h>
 
 cMusicPlayer* g_musicPlayer = nullptr;
@@ -96,13 +97,25 @@ long cMusicPlayer::TellSource(void* source)
     return static_cast<MemorySource*>(source)->position;
 }
 
+std::optional<std::string> cMusicPlayer::TakeNextTrack(bool forSwitch)
+{
+    std::lock_guard guard(nextTrackLock);
+    if (forSwitch)
+    {
+        switchRequest = false;
+    }
+    else if (switchRequest)
+    {
+        // The name belongs to the pending switch: continuing the stream with it at the end of the current
+        // track would leave the switch with nothing to play.
+        return std::nullopt;
+    }
+    return std::exchange(nextTrack, std::nullopt);
+}
+
 bool cMusicPlayer::OpenTrack(bool restart)
 {
-    std::optional<std::string> track;
-    {
-        std::lock_guard guard(nextTrackLock);
-        track.swap(nextTrack);
-    }
+    const std::optional<std::string> track = TakeNextTrack(restart);
     FILE* file = track ? plat::OpenFile(*track, "rb") : nullptr;
     if (file == nullptr)
     {
@@ -175,12 +188,7 @@ void cMusicPlayer::DecodeBlock()
         {
             break;
         }
-        bool queued = false;
-        {
-            std::lock_guard guard(nextTrackLock);
-            queued = nextTrack.has_value();
-        }
-        if (queued && OpenTrack(false))
+        if (OpenTrack(false))
         {
             continue;
         }
@@ -205,8 +213,12 @@ void cMusicPlayer::RefillHalf(int half)
 void cMusicPlayer::SwitchNow()
 {
     std::lock_guard guard(busy);
-    // Cleared first, so that a request made during this switch is served by the next pass.
-    switchRequest = false;
+    // The music thread and a switch-now request may both have waited for `busy`; the first serves the
+    // request.
+    if (!switchRequest)
+    {
+        return;
+    }
     streamBuffer->Stop();
     // Notifications of the old stream must not refill the new one.
     halfEvents[0].Reset();
@@ -258,18 +270,25 @@ void cMusicPlayer::PlayMusic(const char* fileName, int mode)
     {
         return;
     }
-    if (fileName != nullptr)
-    {
-        std::lock_guard guard(nextTrackLock);
-        nextTrack = fileName;
-    }
     if (!trackLoaded)
     {
         mode = MODE_SWITCH_NOW;
     }
+    const bool switching = mode == MODE_SWITCH_SOON || mode == MODE_SWITCH_NOW;
+    {
+        // The name and the request go together, so that no one takes the one without the other.
+        std::lock_guard guard(nextTrackLock);
+        if (fileName != nullptr)
+        {
+            nextTrack = fileName;
+        }
+        if (switching)
+        {
+            switchRequest = true;
+        }
+    }
     if (mode == MODE_SWITCH_SOON)
     {
-        switchRequest = true;
         wake.Set();
     }
     else if (mode == MODE_SWITCH_NOW)

@@ -63,6 +63,8 @@ private:
     static int CloseSource(void* source);
     static long TellSource(void* source);
 
+    // The queued name, or for a switch the name it was asked with (clearing the request).
+    std::optional<std::string> TakeNextTrack(bool forSwitch);
     // The steps below run with `busy` held.
     bool OpenTrack(bool restart);
     void LoadTrack(FILE* file, uint32_t size);
@@ -78,7 +80,8 @@ private:
     std::vector<uint8_t> fileData;
     MemorySource source;
     std::unique_ptr<OggVorbis_File> decoder;
-    // Set by the main thread and taken by whichever thread opens the track, so it has its own lock.
+    // Set by the main thread and taken by whichever thread opens the track, so it has its own lock, which
+    // also covers setting and clearing `switchRequest`.
     std::optional<std::string> nextTrack;
     std::mutex nextTrackLock;
     bool decodeFirst = true;

@@ -35,6 +35,5 @@ void cAnimationSprite::Draw(plat::cTexture* texture, const sSourceRect& source, 
                        (1.0f - clip[1] / w) * 0.5f * static_cast<float>(viewport.height),
                    corners[i][2], corners[i][3], colour};
     }
-    const plat::sScreenVertex triangles[6] = {quad[0], quad[1], quad[2], quad[1], quad[3], quad[2]};
-    device.DrawScreenTriangles(texture, triangles, 6);
+    device.DrawScreenQuad(texture, quad);
 }

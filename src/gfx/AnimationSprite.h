@@ -16,7 +16,7 @@ struct sSourceRect
 
 // Draws one rectangle of a texture through a transform, for animated sprites whose frame changes without
 // rewriting any vertex buffer: the quad goes through world, view, projection and viewport on the CPU and is
-// drawn as two screen-space triangles.
+// drawn as a screen-space quad.
 class cAnimationSprite
 {
 public:

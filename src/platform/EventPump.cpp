@@ -58,6 +58,10 @@ void TranslateKey(const SDL_KeyboardEvent& event, bool down)
     if (code != 0)
     {
         EventState().keys[code] = down ? 0x80 : 0x00;
+        if (down)
+        {
+            EventState().keysPressed[code] = 0x80;
+        }
     }
     if (!down)
     {
@@ -144,7 +148,12 @@ void TranslateEvent(const SDL_Event& event)
     case SDL_MOUSEBUTTONUP:
         if (const int button = TranslateButton(event.button.button); button >= 0)
         {
-            state.mouse.buttons[button] = event.type == SDL_MOUSEBUTTONDOWN ? 0x80 : 0x00;
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            state.mouse.buttons[button] = down ? 0x80 : 0x00;
+            if (down)
+            {
+                state.buttonsPressed[button] = 0x80;
+            }
         }
         break;
     case SDL_RENDER_TARGETS_RESET:

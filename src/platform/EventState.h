@@ -15,6 +15,10 @@ struct sEventState
     bool minimised = false;
     uint8_t keys[kKeyCount] = {};
     sMouseState mouse;
+    // Keys and buttons that went down since the last poll: a tap released before the next frame still reads
+    // as down once, so it is never lost between two polls.
+    uint8_t keysPressed[kKeyCount] = {};
+    uint8_t buttonsPressed[kMouseButtonCount] = {};
     int cursorX = 0;
     int cursorY = 0;
     bool displayRequired = false;

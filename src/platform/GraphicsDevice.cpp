@@ -43,6 +43,24 @@ float ClampCoordinate(float value)
 {
     return std::clamp(value, 0.0f, 1.0f);
 }
+
+// A rectangle copy is mapped exactly by every renderer, where its triangles are not: SDL's software
+// rasteriser repeats and drops texels, and texture coordinates past the edge would have to be clamped per
+// vertex.
+void CopyTexels(SDL_Renderer* renderer, SDL_Texture* texture, const sTexelCopy& copy, uint32_t tint)
+{
+    if (copy.width <= 0 || copy.height <= 0)
+    {
+        return;
+    }
+    // Triangles take their tint from their vertices and ignore these.
+    const SDL_Color c = UnpackColour(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_Rect source{copy.sourceX, copy.sourceY, copy.width, copy.height};
+    const SDL_Rect target{copy.x, copy.y, copy.width, copy.height};
+    SDL_RenderCopy(renderer, texture, &source, &target);
+}
 } // namespace
 
 // ---- textures and buffers ----
@@ -325,9 +343,20 @@ void cGraphicsDevice::DrawQuadStrip(uint32_t firstVertex)
             quad[i].colour = v.colour;
         }
     }
-    // Strip order top-left, top-right, bottom-left, bottom-right as two triangles.
+    DrawScreenQuad(textured ? texture : nullptr, quad);
+}
+
+void cGraphicsDevice::DrawScreenQuad(cTexture* withTexture, const sScreenVertex (&quad)[4])
+{
+    sTexelCopy copy;
+    if (withTexture != nullptr && withTexture->native != nullptr &&
+        FindTexelCopy(quad, withTexture->Width(), withTexture->Height(), copy))
+    {
+        CopyTexels(AsSdl(renderer), static_cast<SDL_Texture*>(withTexture->native), copy, quad[0].colour);
+        return;
+    }
     const sScreenVertex triangles[6] = {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]};
-    DrawScreenTriangles(textured ? texture : nullptr, triangles, 6);
+    DrawScreenTriangles(withTexture, triangles, 6);
 }
 
 void cGraphicsDevice::DrawScreenTriangles(cTexture* withTexture, const sScreenVertex* vertices,
@@ -353,6 +382,12 @@ void cGraphicsDevice::DrawScreenTriangles(cTexture* withTexture, const sScreenVe
     auto* sdlTexture = withTexture != nullptr ? static_cast<SDL_Texture*>(withTexture->native) : nullptr;
     SDL_RenderGeometry(AsSdl(renderer), sdlTexture, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
                        nullptr, 0);
+}
+
+std::string cGraphicsDevice::RendererName() const
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(AsSdl(renderer), &info) == 0 && info.name != nullptr ? info.name : "unknown";
 }
 
 bool cGraphicsDevice::ReadBackBuffer(std::vector<uint32_t>& argb, int& width, int& height)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace plat
@@ -172,10 +173,16 @@ public:
     // Two triangles from the four vertices of stream 0 starting at firstVertex, through world, view,
     // projection and viewport.
     void DrawQuadStrip(uint32_t firstVertex = 0);
+    // A quad in back-buffer pixels, corners in strip order (top-left, top-right, bottom-left, bottom-right).
+    // An upright, unscaled one that samples texel centres is copied texel for texel, cut at the texture's
+    // edges; any other is drawn as two triangles.
+    void DrawScreenQuad(cTexture* texture, const sScreenVertex (&quad)[4]);
     // Pre-transformed triangles in back-buffer pixels (each three vertices one triangle), clipped to the
     // viewport, with the texture (or none) and each vertex's colour as the tint.
     void DrawScreenTriangles(cTexture* texture, const sScreenVertex* vertices, int vertexCount);
 
+    // The name of the drawing backend ("software", "opengl", ...), for tests and measurements.
+    std::string RendererName() const;
     // The back buffer as 0xAARRGGBB pixels, row by row (for tests and screenshots).
     bool ReadBackBuffer(std::vector<uint32_t>& argb, int& width, int& height);
 

@@ -9,12 +9,16 @@ namespace plat
 {
 bool PollKeyboard(uint8_t keys[kKeyCount])
 {
-    const sEventState& state = EventState();
+    sEventState& state = EventState();
     if (!state.focused)
     {
         return false;
     }
-    std::memcpy(keys, state.keys, kKeyCount);
+    for (int key = 0; key < kKeyCount; ++key)
+    {
+        keys[key] = state.keys[key] | state.keysPressed[key];
+    }
+    std::memset(state.keysPressed, 0, sizeof state.keysPressed);
     return true;
 }
 
@@ -26,6 +30,11 @@ bool PollMouse(sMouseState& out)
         return false;
     }
     out = state.mouse;
+    for (int button = 0; button < kMouseButtonCount; ++button)
+    {
+        out.buttons[button] |= state.buttonsPressed[button];
+    }
+    std::memset(state.buttonsPressed, 0, sizeof state.buttonsPressed);
     state.mouse.dx = 0;
     state.mouse.dy = 0;
     state.mouse.wheel = 0;

@@ -1,5 +1,6 @@
 #include "platform/ScreenGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plat
@@ -22,6 +23,62 @@ bool EdgeKeepsTextureAxes(const sScreenVertex& p, const sScreenVertex& q)
         return p.u == q.u && (q.v - p.v) * (q.y - p.y) >= 0.0f;
     }
     return true;
+}
+
+// Positions and texture coordinates within this of each other count as equal: what the transforms leave over
+// from whole numbers.
+constexpr float kSnap = 1.0f / 64.0f;
+// Beyond this floats no longer hold every whole number, and the conversions to int below must stay in range.
+constexpr float kLargest = 1 << 24;
+
+bool Near(float a, float b)
+{
+    return std::fabs(a - b) <= kSnap;
+}
+
+// Pixels first .. first + count - 1 of one axis show texels source .. source + count - 1.
+struct sTexelSpan
+{
+    int first = 0;
+    int source = 0;
+    int count = 0;
+};
+
+// One axis of a quad running from `low` to `high` on screen and from `start` to `end` in texels. Only an
+// unscaled, unmirrored span whose pixel centres fall on texel centres is a copy.
+bool FindTexelSpan(float low, float high, float start, float end, sTexelSpan& span)
+{
+    for (const float value : {low, high, start, end})
+    {
+        if (!(std::fabs(value) < kLargest))
+        {
+            return false;
+        }
+    }
+    if (!(high > low) || !Near(end - start, high - low))
+    {
+        return false;
+    }
+    // The pixels whose centres lie in [low, high); a centre on an edge counts as inside on the low side.
+    const float first = std::ceil(low - 0.5f - kSnap);
+    const float pastLast = std::ceil(high - 0.5f - kSnap);
+    const float sample = start + (first + 0.5f - low);
+    const float texel = std::floor(sample);
+    if (!Near(sample - texel, 0.5f))
+    {
+        return false;
+    }
+    span = {static_cast<int>(first), static_cast<int>(texel), static_cast<int>(pastLast - first)};
+    return true;
+}
+
+// Texels outside [0, size) are left out, with the pixels that would show them.
+void CutToTexture(sTexelSpan& span, int size)
+{
+    const int before = std::max(0, -span.source);
+    span.first += before;
+    span.source += before;
+    span.count = std::max(0, std::min(span.count - before, size - span.source));
 }
 
 uint32_t MixColours(uint32_t a, uint32_t b)
@@ -64,6 +121,32 @@ void AppendSplit(const sScreenVertex& a, const sScreenVertex& b, const sScreenVe
     AppendSplit(ab, bc, ca, textureSize, out);
 }
 } // namespace
+
+bool FindTexelCopy(const sScreenVertex* quad, int textureWidth, int textureHeight, sTexelCopy& copy)
+{
+    const bool upright = Near(quad[0].y, quad[1].y) && Near(quad[2].y, quad[3].y) &&
+                         Near(quad[0].x, quad[2].x) && Near(quad[1].x, quad[3].x) && quad[0].v == quad[1].v &&
+                         quad[2].v == quad[3].v && quad[0].u == quad[2].u && quad[1].u == quad[3].u;
+    const bool oneColour = quad[1].colour == quad[0].colour && quad[2].colour == quad[0].colour &&
+                           quad[3].colour == quad[0].colour;
+    if (!upright || !oneColour || textureWidth <= 0 || textureHeight <= 0)
+    {
+        return false;
+    }
+    const float texW = static_cast<float>(textureWidth);
+    const float texH = static_cast<float>(textureHeight);
+    sTexelSpan across;
+    sTexelSpan down;
+    if (!FindTexelSpan(quad[0].x, quad[1].x, quad[0].u * texW, quad[1].u * texW, across) ||
+        !FindTexelSpan(quad[0].y, quad[2].y, quad[0].v * texH, quad[2].v * texH, down))
+    {
+        return false;
+    }
+    CutToTexture(across, textureWidth);
+    CutToTexture(down, textureHeight);
+    copy = {across.source, down.source, across.first, down.first, across.count, down.count};
+    return true;
+}
 
 bool HasTurnedTextureMapping(const sScreenVertex* triangle)
 {

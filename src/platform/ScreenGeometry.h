@@ -19,6 +19,23 @@ namespace plat
 void PrepareScreenTriangles(const sScreenVertex* vertices, int vertexCount, int textureSize,
                             std::vector<sScreenVertex>& out);
 
+// A rectangle of texels copied one per pixel to the back buffer.
+struct sTexelCopy
+{
+    int sourceX = 0;
+    int sourceY = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Whether the quad (corners in strip order: top-left, top-right, bottom-left, bottom-right) is upright,
+// unscaled, of one colour and samples every pixel at a texel centre, so that it shows its texels one per
+// pixel. `copy` then receives the pixels it covers and their texels, cut at the texture's edges (it may be
+// empty).
+bool FindTexelCopy(const sScreenVertex* quad, int textureWidth, int textureHeight, sTexelCopy& copy);
+
 // Whether the triangle has a horizontal or vertical edge along which the texture runs in another direction.
 bool HasTurnedTextureMapping(const sScreenVertex* triangle);
 } // namespace plat

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vorbis/vorbisfile.h>
@@ -168,14 +169,45 @@ TEST_F(MusicPlayerTest, VolumeSetsTheLevelAndReportsTheFactoredValue)
     EXPECT_FLOAT_EQ(player->GetMusicVolume(), 0.5f);
 }
 
+TEST_F(MusicPlayerTest, SwitchNowPlaysItsTrackWhileTheThreadIsDecoding)
+{
+    const std::string tone = Track("tone.ogg");
+    const std::string other = Track("other.ogg");
+    const std::vector<uint8_t> start = LoopedTrack(other, 4096);
+    player->PlayMusic(tone.c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+    // The thread's switch decodes a block over which the one-second track ends again and again; the request
+    // comes at different points of it.
+    for (int delay = 0; delay <= 30; delay += 3)
+    {
+        SCOPED_TRACE(delay);
+        player->PlayMusic(tone.c_str(), cMusicPlayer::MODE_SWITCH_SOON);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        player->PlayMusic(other.c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+        ASSERT_TRUE(Playing());
+        ASSERT_EQ(Stream(0, 4096), start);
+    }
+}
+
 TEST_F(MusicPlayerTest, DestructionWaitsForADecodeInProgress)
 {
-    player->PlayMusic(Track("other.ogg").c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+    const std::string other = Track("other.ogg");
+    player->PlayMusic(other.c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+    const std::vector<uint8_t> expected = LoopedTrack(other, 2 * kHalf + 4096);
+    const std::vector<uint8_t> thirdBlock(expected.begin() + 2 * kHalf, expected.end());
+    const auto threads = []
+    { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
     Mix(kHalf / 4);
-    // The thread is now refilling; the buffers must outlive its decode (the sanitizers watch this).
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Half 0 gets the third block; the thread goes straight on to decode the fourth.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Stream(0, 4096) != thirdBlock && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(Stream(0, 4096), thirdBlock);
+    const auto before = threads();
     player.reset();
-    SUCCEED();
+    // The music thread has ended, not been left running over freed buffers, when destruction returns.
+    EXPECT_EQ(threads(), before - 1);
 }
 
 TEST(MusicPlayerWithoutDevice, DoesNothing)

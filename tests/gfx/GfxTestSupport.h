@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <vector>
 
 // The renderer on the 1366 x 768 virtual screen at scale 1, created once for the whole test program.
@@ -33,6 +34,21 @@ protected:
         EXPECT_TRUE(Device().ReadBackBuffer(pixels, width, height));
         renderer->EndFrame();
         return pixels;
+    }
+
+    // The back buffer after drawing the sprites in order inside one frame.
+    static std::vector<uint32_t> RenderSprites(std::initializer_list<cSprite*> sprites, int& width,
+                                               int& height)
+    {
+        return RenderFrame(
+            [&]
+            {
+                for (cSprite* sprite : sprites)
+                {
+                    cRenderer::GetInstance()->DrawSprite(sprite);
+                }
+            },
+            width, height);
     }
 
     static std::shared_ptr<plat::cTexture> MakeTexture(int width, int height, std::vector<uint32_t> argb)

@@ -130,7 +130,7 @@ TEST_F(SpriteTest, AnimatedSpriteDrawsTheSourceRectangleOfItsFrame)
     sprite.frame = 5; // column 1 of row 1
     int width = 0;
     int height = 0;
-    const auto frame = RenderFrame([&] { cRenderer::GetInstance()->DrawSprite(&sprite); }, width, height);
+    const auto frame = RenderSprites({&sprite}, width, height);
     EXPECT_TRUE(Near(frame[100 * width + 100], 0xFF000000u | 150u << 16 | 105u))
         << std::hex << frame[100 * width + 100];
     EXPECT_TRUE(Near(frame[100 * width + 120], 0xFF000000u)); // the 32-pixel quad ends at 116
@@ -159,13 +159,7 @@ TEST_F(SpriteTest, RotationNinetyTurnsClockwiseMirroringAndTint)
     ASSERT_EQ(mirrored.CreateResources(), plat::kOk);
     int width = 0;
     int height = 0;
-    const auto frame = RenderFrame(
-        [&]
-        {
-            cRenderer::GetInstance()->DrawSprite(&sprite);
-            cRenderer::GetInstance()->DrawSprite(&mirrored);
-        },
-        width, height);
+    const auto frame = RenderSprites({&sprite, &mirrored}, width, height);
     ASSERT_EQ(width, 1366);
     EXPECT_TRUE(Near(frame[200 * width + 300 - 16], 0xFF0000FFu))
         << std::hex << frame[200 * width + 300 - 16];
@@ -196,7 +190,7 @@ TEST_F(SpriteTest, HiddenSpriteKeepsItsObjectsAndAnimation)
     sprite.UpdateAnimation(0.05f);
     int width = 0;
     int height = 0;
-    const auto frame = RenderFrame([&] { cRenderer::GetInstance()->DrawSprite(&sprite); }, width, height);
+    const auto frame = RenderSprites({&sprite}, width, height);
     EXPECT_TRUE(Near(frame[50 * width + 50], 0xFF000000u));
     EXPECT_EQ(sprite.GetFrame(), 1);
     EXPECT_NE(sprite.flags & cSprite::kFlagReady, 0);
@@ -243,7 +237,7 @@ TEST_F(SpriteTest, FullScreenBackgroundCoversTheScreen)
     ASSERT_EQ(background.CreateResources(), plat::kOk);
     int width = 0;
     int height = 0;
-    const auto frame = RenderFrame([&] { cRenderer::GetInstance()->DrawSprite(&background); }, width, height);
+    const auto frame = RenderSprites({&background}, width, height);
     for (int index : {1, 1365, 767 * 1366, 767 * 1366 + 1365, 384 * 1366 + 683})
     {
         EXPECT_TRUE(Near(frame[index], 0xFF204060u)) << index << " " << std::hex << frame[index];

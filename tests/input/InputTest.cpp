@@ -71,6 +71,26 @@ TEST_F(InputTest, PressIsKeptForALaterQuestionAndClickWorksTheSame)
     EXPECT_FALSE(input.IsMouseButtonDown(1));
 }
 
+// A quick tap goes down and up between two frames; the frame after it still sees one press.
+TEST_F(InputTest, TapBetweenTwoFramesCountsOnce)
+{
+    testevents::MouseButton(SDL_BUTTON_LEFT, true);
+    testevents::MouseButton(SDL_BUTTON_LEFT, false);
+    testevents::Key(SDL_SCANCODE_ESCAPE, true);
+    testevents::Key(SDL_SCANCODE_ESCAPE, false);
+    Frame();
+    EXPECT_TRUE(input.IsMouseButtonClicked(0));
+    EXPECT_TRUE(input.IsKeyPressed(plat::DIK_ESCAPE));
+    Frame();
+    EXPECT_FALSE(input.IsMouseButtonDown(0));
+    EXPECT_FALSE(input.IsMouseButtonClicked(0));
+    EXPECT_FALSE(input.IsKeyDown(plat::DIK_ESCAPE));
+    testevents::MouseButton(SDL_BUTTON_LEFT, true);
+    testevents::MouseButton(SDL_BUTTON_LEFT, false);
+    Frame();
+    EXPECT_TRUE(input.IsMouseButtonClicked(0)) << "the next tap is a new press";
+}
+
 TEST_F(InputTest, BackgroundReadsIdleAndAHeldKeyCountsOnReturn)
 {
     testevents::MouseMove(10, 10, 5, -3);

@@ -58,3 +58,64 @@ TEST(ScreenGeometry, LargeTexturedTrianglesAreCutIntoSmallOnes)
     plat::PrepareScreenTriangles(background, 3, 64, out);
     EXPECT_EQ(out.size(), 3u);
 }
+
+TEST(ScreenGeometry, UprightUnscaledQuadsAreTexelCopies)
+{
+    // A 16 x 8 quad at (10, 20) on a 64 x 32 texture, from texel (5, 7), with texel-centre sampling.
+    const auto quad = [](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1)
+    {
+        return std::vector<plat::sScreenVertex>{{x0, y0, u0 / 64, v0 / 32, ~0u},
+                                                {x1, y0, u1 / 64, v0 / 32, ~0u},
+                                                {x0, y1, u0 / 64, v1 / 32, ~0u},
+                                                {x1, y1, u1 / 64, v1 / 32, ~0u}};
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<plat::sScreenVertex> quad;
+        bool copy;
+        plat::sTexelCopy expected;
+    } cases[] = {
+        // Texel edges on pixel edges, and the device's half-texel layout half a pixel on.
+        {"edges on edges", quad(10, 20, 26, 28, 5, 7, 21, 15), true, {5, 7, 10, 20, 16, 8}},
+        {"centres on centres",
+         quad(10.496f, 20.496f, 26.496f, 28.496f, 5.5f, 7.5f, 21.5f, 15.5f),
+         true,
+         {5, 7, 10, 20, 16, 8}},
+        // Past the right and bottom edges, and before the left one, the quad is cut.
+        {"past the far edges", quad(10, 20, 26, 28, 56, 28, 72, 36), true, {56, 28, 10, 20, 8, 4}},
+        {"before the near edge", quad(10, 20, 26, 28, -3, 7, 13, 15), true, {0, 7, 13, 20, 13, 8}},
+        {"wholly outside", quad(10, 20, 26, 28, 64, 7, 80, 15), true, {64, 7, 10, 20, 0, 8}},
+        // Samples between texels, scaled or mirrored quads stay triangles.
+        {"between texels", quad(10, 20, 26, 28, 5.5f, 7, 21.5f, 15), false, {}},
+        {"scaled", quad(10, 20, 42, 28, 5, 7, 21, 15), false, {}},
+        {"mirrored", quad(26, 20, 10, 28, 5, 7, 21, 15), false, {}},
+        {"far off", quad(3e9f, 20, 3e9f + 16, 28, 5, 7, 21, 15), false, {}},
+    };
+    for (const auto& c : cases)
+    {
+        plat::sTexelCopy copy;
+        ASSERT_EQ(plat::FindTexelCopy(c.quad.data(), 64, 32, copy), c.copy) << c.name;
+        if (c.copy)
+        {
+            EXPECT_EQ(copy.sourceX, c.expected.sourceX) << c.name;
+            EXPECT_EQ(copy.sourceY, c.expected.sourceY) << c.name;
+            EXPECT_EQ(copy.x, c.expected.x) << c.name;
+            EXPECT_EQ(copy.y, c.expected.y) << c.name;
+            EXPECT_EQ(copy.width, c.expected.width) << c.name;
+            EXPECT_EQ(copy.height, c.expected.height) << c.name;
+        }
+    }
+
+    // Turned a quarter clockwise, or with corners of different colours: triangles.
+    plat::sTexelCopy copy;
+    const auto square = quad(10, 20, 26, 36, 5, 7, 21, 23);
+    const std::vector<plat::sScreenVertex> turned{{10, 20, square[2].u, square[2].v, ~0u},
+                                                  {26, 20, square[0].u, square[0].v, ~0u},
+                                                  {10, 36, square[3].u, square[3].v, ~0u},
+                                                  {26, 36, square[1].u, square[1].v, ~0u}};
+    EXPECT_FALSE(plat::FindTexelCopy(turned.data(), 64, 32, copy));
+    auto shaded = quad(10, 20, 26, 28, 5, 7, 21, 15);
+    shaded[3].colour = 0xFF000000u;
+    EXPECT_FALSE(plat::FindTexelCopy(shaded.data(), 64, 32, copy));
+}

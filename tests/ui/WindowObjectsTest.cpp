@@ -1,5 +1,6 @@
 #include "app/Entry.h"
 #include "audio/SoundManager.h"
+#include "data/ProfileStore.h"
 #include "gfx/Renderer.h"
 #include "gfx/TextureManager.h"
 #include "gfx/TextureTable.h"
@@ -29,7 +30,8 @@ protected:
         // The sounds are counted on the dummy device, whatever sound the machine has.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(StartUp());
-        // The menu applies the saved full-screen setting, which is on by default; stay windowed at scale 1.
+        // Windowed, whatever the save folder's settings say.
+        g_profileStore.fullScreen = 0;
         cRenderer::GetInstance()->SetFullScreen(false);
         g_soundManager->AddSound("menu_move", "sound/menu_move.wav", 1.0f);
         g_soundManager->AddSound("menu_select", "sound/menu_select.wav", 1.0f);
