@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/System.h"
 #include "support/Events.h"
+#include "support/Player.h"
 #include "support/TempGameFolder.h"
 #include "ui/Menu.h"
 #include "ui/WindowButton.h"
@@ -45,7 +46,7 @@ protected:
     void SetUp() override
     {
         plat::SetCounterStepForTesting(0.25);
-        quits = 0;
+        testplayer::quits = 0;
         ASSERT_TRUE(StartUp());
         realGame = g_gameMode;
         g_gameMode = &spy;
@@ -63,37 +64,9 @@ protected:
 
     static cMenu& Menu() { return *g_menu; }
 
-    // Delivers the waiting messages (counting the quits), then runs one frame.
-    static void Frame()
-    {
-        plat::sMessage message;
-        while (plat::PeekMessage(message))
-        {
-            quits += message.message == plat::kMsgQuit ? 1 : 0;
-            WindowProcedure(message);
-        }
-        RunFrame();
-    }
-
-    // A left click at a point of the virtual screen.
-    static void ClickAt(float x, float y)
-    {
-        const cRenderer* renderer = cRenderer::GetInstance();
-        const int px = static_cast<int>(x * renderer->GetScale()) + renderer->GetViewportX();
-        const int py = static_cast<int>(y * renderer->GetScale()) + renderer->GetViewportY();
-        testevents::MouseMove(px, py, 1, 1);
-        Frame();
-        testevents::MouseButton(SDL_BUTTON_LEFT, true);
-        Frame();
-        testevents::MouseButton(SDL_BUTTON_LEFT, false);
-        Frame();
-    }
-
-    static void Click(cWindowButton& button)
-    {
-        ClickAt(button.x + static_cast<float>(button.GetWidth()) / 2.0f,
-                button.y + static_cast<float>(button.GetHeight()) / 2.0f);
-    }
+    static void Frame() { testplayer::Frame(); }
+    static void ClickAt(float x, float y) { testplayer::ClickAt(x, y); }
+    static void Click(cWindowButton& button) { testplayer::Click(button); }
 
     static void Type(const char* text)
     {
@@ -116,6 +89,5 @@ protected:
 
     TempGameFolder folder;
     cSpyGame spy;
-    static inline int quits = 0;
     IGameMode* realGame = nullptr;
 };

@@ -45,9 +45,17 @@ TEST(MenuFigures, LockedLevelsCountTheMissingPerfectLevels)
         uint8_t perfect;
         int digit;
     } cases[] = {
-        {2, 2, 7}, {2, 0, 9}, {2, 9, 0}, {2, 10, 0}, // more perfect levels than needed: no digit, no
-                                                     // wrap-round
-        {0, 0, 5}, {1, 2, 1}, {1, 3, 0}, {3, 0, 7},  {4, 0, 0}, {15, 0, 0}, // only levels 0 to 3 count
+        {2, 2, 7},
+        {2, 0, 9},
+        {2, 9, 0},
+        {2, 10, 0}, // more perfect levels than needed: no digit, no
+                    // wrap-round
+        {0, 0, 5},
+        {1, 2, 1},
+        {1, 3, 0},
+        {3, 0, 7},
+        {4, 0, 0},
+        {15, 0, 0}, // only levels 0 to 3 count
     };
     for (const auto& c : cases)
     {
@@ -189,10 +197,7 @@ TEST_F(MenuTest, EnterCreatesTheTypedProfileAndOkSavesIt)
     Menu().ShowProfiles();
     Click(*Menu().CreateEntry());
     Type("Pilot");
-    testevents::Key(SDL_SCANCODE_RETURN, true, SDLK_RETURN);
-    Frame();
-    testevents::Key(SDL_SCANCODE_RETURN, false, SDLK_RETURN);
-    Frame();
+    testplayer::PressKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
     ASSERT_EQ(g_profileStore.ProfileCount(), 1);
     EXPECT_EQ(NameOf(g_profileStore.CurrentProfile()->name), "Pilot");
     EXPECT_EQ(Menu().profileButtons[0]->GetState(), cWindowButton::Selected);
@@ -373,19 +378,16 @@ TEST_F(MenuTest, EscapeOpensTheExitBoxAndYesQuits)
 {
     AddProfile("Pilot");
     Menu().ShowMainMenu();
-    testevents::Key(SDL_SCANCODE_ESCAPE, true, SDLK_ESCAPE);
-    Frame();
-    testevents::Key(SDL_SCANCODE_ESCAPE, false, SDLK_ESCAPE);
-    Frame();
+    testplayer::PressKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
     ASSERT_EQ(Menu().exitBox->flags & IWindowObject::Hidden, 0);
     Click(*Menu().exitBox->noButton);
     EXPECT_NE(Menu().exitBox->flags & IWindowObject::Hidden, 0);
     EXPECT_EQ(Menu().Screen(cMenu::kMainMenuScreen).flags & IWindowObject::Disabled, 0);
 
     Click(Button(cMenu::kMainMenuScreen, 5));
-    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(testplayer::quits, 0);
     Click(*Menu().exitBox->yesButton);
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(testplayer::quits, 1);
 }
 
 // The intro runs on the first update: the logo, then the profiles screen when nobody has played yet.
