@@ -15,11 +15,14 @@
 #include "gfx/VirtualScreen.h"
 #include "input/Input.h"
 #include "platform/ImageLoader.h"
+#include "platform/InputDevices.h"
 #include "platform/Messages.h"
+#include "platform/Screenshot.h"
 #include "platform/System.h"
 #include "platform/portable/FileSystem.h"
 #include "ui/Menu.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -56,27 +59,59 @@ void CreateSaveFolder()
     g_profileStore.SetSaveFolder(g_saveFolder);
 }
 
-// Release, reset, restore, in this order; a failed reset has already posted the quit.
-void RecoverDevice()
+void ReleaseDeviceResources()
 {
     g_menu->OnDeviceLost();
     g_game->OnDeviceLost();
     g_textureManager->OnDeviceLost();
     g_spriteRegistry->OnDeviceLost();
     g_fontManager->OnDeviceLost();
-    if (cRenderer::GetInstance()->ResetDevice() != plat::kOk)
-    {
-        return;
-    }
+}
+
+void RestoreDeviceResources()
+{
     g_menu->OnDeviceReset();
     g_game->OnDeviceReset();
     g_textureManager->OnDeviceReset();
     g_spriteRegistry->OnDeviceReset();
     g_fontManager->OnDeviceReset();
 }
+
+// Release, reset, restore, in this order; a failed reset has already posted the quit.
+void RecoverDevice()
+{
+    ReleaseDeviceResources();
+    if (cRenderer::GetInstance()->ResetDevice() != plat::kOk)
+    {
+        return;
+    }
+    RestoreDeviceResources();
+}
+
+// The display mode asked for on the command line wins over the saved one the menu has just applied. The
+// window is still hidden, so the player never sees the saved mode flash by.
+void OverrideDisplayMode(bool fullScreen)
+{
+    ReleaseDeviceResources();
+    cRenderer::GetInstance()->SetFullScreen(fullScreen);
+    RestoreDeviceResources();
+}
+
+void TakeScreenshot()
+{
+    std::vector<uint32_t> argb;
+    int width = 0;
+    int height = 0;
+    if (!cRenderer::GetInstance()->GetDevice()->ReadBackBuffer(argb, width, height))
+    {
+        std::fprintf(stderr, "Screenshot not saved: the frame cannot be read\n");
+        return;
+    }
+    plat::SaveScreenshot(g_saveFolder + "\\screenshots", argb, width, height);
+}
 } // namespace
 
-bool StartUp()
+bool StartUp(std::optional<bool> fullScreen)
 {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
@@ -104,6 +139,10 @@ bool StartUp()
     g_menuMode = g_menu;
     g_gameMode = g_game;
     g_activeMode = g_menu;
+    if (fullScreen)
+    {
+        OverrideDisplayMode(*fullScreen);
+    }
 
     renderer->GetWindow()->Show();
     renderer->GetWindow()->CentreCursor();
@@ -124,6 +163,10 @@ void RunFrame()
     if (result == plat::kOk)
     {
         g_activeMode->Render();
+        if (g_input->IsKeyPressed(plat::DIK_F12))
+        {
+            TakeScreenshot();
+        }
         int x = 0;
         int y = 0;
         g_input->GetMousePosition(x, y);
@@ -194,9 +237,9 @@ void ShutDown()
     g_profileStore = cProfileStore();
 }
 
-int RunGame()
+int RunGame(std::optional<bool> fullScreen)
 {
-    if (!StartUp())
+    if (!StartUp(fullScreen))
     {
         return 1;
     }
