@@ -1,13 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 // Reads PNG files back in tests with stb_image's decoder, independent of the writer the game uses.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#include <cstdint>
 #include <stb_image.h>
-#include <string>
-#include <vector>
 
 struct sPngFile
 {
