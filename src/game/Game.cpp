@@ -8,6 +8,9 @@
 #include "gfx/Sprite.h"
 #include "gfx/TextureManager.h"
 #include "gfx/VirtualScreen.h"
+#include "ui/WindowButton.h"
+#include "ui/WindowContainer.h"
+#include "ui/WindowMessageBox.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +27,8 @@ cGame::cGame()
 {
     overTexture = g_textureManager->GetTexture("over.tga", false);
     selectionTexture = g_textureManager->GetTexture("selection.tga", false);
+    BuildViewSprites();
+    BuildScreens();
 
     gameConfig.SetFileName("data\\game.ini");
     gameConfig.SetTarget(&tuning);
@@ -59,23 +64,6 @@ cGame::~cGame()
 void cGame::Update()
 {
     UpdateFrame(g_timer->GetDelta());
-}
-
-void cGame::Render()
-{
-    cRenderer* renderer = cRenderer::GetInstance();
-    if (background)
-    {
-        renderer->DrawSprite(background.get());
-    }
-    for (const auto& airplane : airplanes)
-    {
-        renderer->DrawSprite(airplane->planeSprite.get());
-    }
-    for (const auto& airplane : airplanes)
-    {
-        renderer->DrawSprite(airplane->lightSprite.get());
-    }
 }
 
 int cGame::Difficulty() const
@@ -124,6 +112,7 @@ void cGame::StartLevel(uint8_t levelToStart)
     background->height = kVirtualHeight;
     background->position = {kScreenCentreX, kScreenCentreY};
     background->CreateResources();
+    windArrow->angle = level.windArrowAngle;
 
     g_musicPlayer->PlayMusic("sound/music/game.ogg", cMusicPlayer::MODE_SWITCH_NOW);
     g_timer->Reset();

@@ -6,6 +6,7 @@
 #include "data/LevelConfigResource.h"
 #include "data/LevelSetup.h"
 #include "game/Airplane.h"
+#include "gfx/Sprite.h"
 
 #include <array>
 #include <cfloat>
@@ -14,11 +15,36 @@
 #include <string>
 #include <vector>
 
-class cSprite;
+class cWindowButton;
+class cWindowContainer;
+class cWindowMessageBox;
 namespace plat
 {
 class cTexture;
 }
+
+// The sprites the game view draws with, each placed anew before it is drawn. Player control reads the
+// selected airplane's arrow and altitude marker where the last frame left them.
+struct GameViewSprites
+{
+    std::array<cSprite, kCloudTypeCount> clouds;
+    cSprite numberPanelA;
+    cSprite numberPanelB;
+    cSprite landingArrow;
+    cSprite landingBubble;
+    cSprite entryIndicator;
+    cSprite marker;
+    cSprite headingArrow;
+    cSprite targetArrow;
+    cSprite altitudeRuler;
+    cSprite landingAltitudeMark;
+    cSprite altitudeMarker;
+    cSprite targetAltitudeMarker;
+    cSprite circle;
+    cSprite fuelIcon;
+    cSprite warningCaption;
+    cSprite touchdownCaption;
+};
 
 // The game mode: runs one level at a time. It owns the level's zones, clouds and airplanes, judges conflicts,
 // runway crossings and landings, keeps the scores and decides winning and losing.
@@ -45,6 +71,8 @@ public:
     static constexpr uint8_t kFinalLevel = 15;
     static constexpr size_t kMaxScoreTexts = 255;
     static constexpr size_t kMaxAirplanes = 255;
+    // The summary's six result lines appear one a second.
+    static constexpr float kSummarySeconds = 6.0f;
 
     // A floating number on the map.
     struct ScoreText
@@ -64,7 +92,7 @@ public:
     // One frame with the timer's step.
     void Update() override;
     void Render() override;
-    void HandleInput() override {}
+    void HandleInput() override;
     void OnChar(char) override {}
     // The game's sprites are restored through the sprite registry.
     void OnDeviceLost() override {}
@@ -77,6 +105,9 @@ public:
     void StartLevel(uint8_t level) override;
     void Pause();
     void Resume();
+    // One step of the game speed (1, 1.5, 2, 3) up or down; the ends stay.
+    void Faster();
+    void Slower();
     // screen: kCrashScreen or kErrorPointsScreen, shown by the next update.
     void LoseLevel(int screen);
     void WinLevel();
@@ -89,15 +120,14 @@ public:
     // The current profile's difficulty, 0 (Easy) ... 3 (Impossible); Easy without a profile.
     int Difficulty() const;
 
-    // Screen visibility; the screens' window objects take these flags over when they are built.
+    // Screen visibility through the screens' Hidden bits.
     void ShowScreen(int screen);
     void HideScreen(int screen);
     void HideAllScreens();
     bool IsScreenVisible(int screen) const;
     void ShowWelcomeBox(const std::u16string& text);
-    void HideWelcomeBox() { welcomeVisible = false; }
-    bool IsWelcomeBoxVisible() const { return welcomeVisible; }
-    const std::u16string& WelcomeText() const { return welcomeText; }
+    void HideWelcomeBox();
+    bool IsWelcomeBoxVisible() const;
 
     bool stopped = true;
     uint8_t tutorialStep = kNoTutorial;
@@ -134,6 +164,17 @@ public:
     std::vector<ScoreText> scoreTexts;
     bool won = false;
 
+    // The in-game window objects, built once by the constructor.
+    std::array<std::unique_ptr<cWindowContainer>, kScreenCount> screens;
+    std::unique_ptr<cWindowMessageBox> messageBox;
+    std::unique_ptr<cWindowContainer> hud;
+    std::unique_ptr<cSprite> windArrow;
+    cWindowButton* tutorialOkButton = nullptr; // owned by the tutorial screen
+    cSprite* tutorialBubble = nullptr;         // owned by the tutorial screen
+    cSprite* levelPlate = nullptr;             // owned by the summary screen
+    cSprite* noErrorMarker = nullptr;          // owned by the summary screen
+    GameViewSprites view;
+
 private:
     // Level simulation.
     void UpdatePendingScreen(float dtReal);
@@ -161,11 +202,44 @@ private:
     void MakeSosAirplane(cAirplane& airplane);
 
     // Screens.
+    void BuildScreens();
+    void BuildHud();
+    void BuildTutorialScreen();
+    void BuildSummaryScreen();
     std::u16string BuildWelcomeText() const;
 
-    std::array<bool, kScreenCount> screenVisible{};
-    bool welcomeVisible = false;
-    std::u16string welcomeText;
+    // Tutorial: false when a message was shown and the rest of the frame is skipped.
+    bool RunTutorialStep(float dtReal);
+    void SetUpTutorialStep(uint8_t step);
+
+    // Player control.
+    void RouteMouseWhileStopped(int mx, int my, bool clicked);
+    bool RouteMouseToResultScreen(int mx, int my, bool clicked);
+    void ChooseGameSpeed();
+    void PickAirplane(int mx, int my, bool clicked);
+    void GrabControl(int mx, int my);
+    void DragAltitude(int my);
+    void DragHeading(int mx, int my);
+
+    // The game view, in drawing order.
+    void BuildViewSprites();
+    void DrawEnterZones();
+    void DrawLandingArrows();
+    void DrawAirplaneBodies();
+    void DrawCallSign(const cAirplane& airplane);
+    void DrawClouds();
+    void DrawLights();
+    void DrawHoveredZone();
+    void DrawSelectedAirplane();
+    void DrawSelectedReadouts(const cAirplane& airplane, int rx, int ry);
+    void DrawHoveredMarker();
+    void DrawWarningsAndTouchdowns();
+    void DrawScoreTexts();
+    void DrawHudCounters();
+    void DrawSummaryLines();
+
+    // Reused for the wide texts of the view, so drawing a frame allocates nothing once it has run.
+    std::u16string wideText;
 };
 
 // Whole tenths of a second in [min, max): min itself when the bounds leave no tenth to draw.

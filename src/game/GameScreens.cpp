@@ -1,9 +1,18 @@
+#include "app/Application.h"
+#include "app/FadeScreen.h"
+#include "audio/MusicPlayer.h"
 #include "audio/SoundManager.h"
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"
+#include "gfx/TextureManager.h"
+#include "gfx/TextureTable.h"
+#include "ui/WindowButton.h"
+#include "ui/WindowContainer.h"
+#include "ui/WindowMessageBox.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -33,11 +42,238 @@ std::u16string Ascii(const std::string& text)
 }
 } // namespace
 
+namespace
+{
+constexpr float kFadeSeconds = 1.0f;
+const cColor kClear{0.0f, 0.0f, 0.0f, 0.0f};
+const cColor kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr uint32_t kMessageTextColour = 0xFF003263u;
+constexpr uint32_t kAllLevels = (1u << kLevelCount) - 1;
+
+// A screen's button at an offset from the screen's top-left corner (taken to whole units), with the normal
+// and hover pictures from the texture and no further states.
+cWindowButton* AddButton(cWindowContainer& screen, int offsetX, int offsetY, const atlas::cTexRect& normal,
+                         const atlas::cTexRect& hover, plat::cTexture* texture,
+                         cWindowButton::Callback action)
+{
+    auto* button =
+        new cWindowButton(static_cast<int>(screen.x) + offsetX, static_cast<int>(screen.y) + offsetY,
+                          static_cast<int>(normal.w), static_cast<int>(normal.h), nullptr, texture, texture,
+                          nullptr, normal.x, normal.y, hover.x, hover.y, 0.0f, 0.0f, 0.0f, 0.0f);
+    button->callback = action;
+    screen.AddButton(button);
+    return button;
+}
+
+std::unique_ptr<cWindowContainer> MakeScreen(int x, int y, int width, int height, const char* background)
+{
+    return std::make_unique<cWindowContainer>(x, y, width, height,
+                                              g_textureManager->GetTexture(background, false));
+}
+
+// A sprite inside a screen, centred at an offset from the screen's corner.
+cSprite* AddSprite(cWindowContainer& screen, float offsetX, float offsetY, const atlas::cTexRect& source,
+                   const char* texture)
+{
+    auto* sprite = new cSprite();
+    sprite->texture = g_textureManager->GetTexture(texture, false);
+    sprite->width = static_cast<int>(source.w);
+    sprite->height = static_cast<int>(source.h);
+    sprite->position = {std::trunc(screen.x) + offsetX, std::trunc(screen.y) + offsetY};
+    sprite->SetTextureOffset(source.x, source.y);
+    sprite->CreateResources();
+    screen.AddSprite(sprite);
+    return sprite;
+}
+
+void FadeOut()
+{
+    FadeScreen(kClear, kBlack, kFadeSeconds, -1.0f);
+}
+
+void FadeIn()
+{
+    FadeScreen(kBlack, kClear, kFadeSeconds, 1.0f);
+}
+
+// Leaving a level: the menu shows its screen and becomes the active mode with its own music.
+template <typename ShowMenuScreen> void LeaveForMenu(cWindowButton* button, ShowMenuScreen show)
+{
+    FadeOut();
+    button->SetState(cWindowButton::Normal);
+    show(*g_menuMode);
+    g_activeMode = g_menuMode;
+    g_musicPlayer->PlayMusic("sound/music/menu.ogg", cMusicPlayer::MODE_SWITCH_NOW);
+    FadeIn();
+}
+
+void OnResume(cWindowButton* button)
+{
+    button->SetState(cWindowButton::Normal);
+    g_game->Resume();
+}
+
+void OnContinue(cWindowButton* button)
+{
+    button->SetState(cWindowButton::Normal);
+    g_game->ShowScoreSummary();
+}
+
+void OnRestart(cWindowButton* button)
+{
+    FadeOut();
+    button->SetState(cWindowButton::Normal);
+    g_game->StartLevel(cGame::kCurrentLevel);
+    FadeIn();
+}
+
+void OnBackToMenu(cWindowButton* button)
+{
+    LeaveForMenu(button, [](IMenuMode& menu) { menu.ShowMainMenu(); });
+}
+
+// During the count-up the first click shows every line; the next one leaves.
+void OnSummaryOk(cWindowButton* button)
+{
+    if (g_game->summaryTimer < cGame::kSummarySeconds)
+    {
+        g_game->summaryTimer = cGame::kSummarySeconds;
+        return;
+    }
+    const Profile* profile = g_profileStore.CurrentProfile();
+    const bool finalWin =
+        profile != nullptr && profile->levelsCompleted == kAllLevels && profile->finalScreenSeen == 0;
+    if (finalWin)
+    {
+        LeaveForMenu(button, [](IMenuMode& menu) { menu.ShowFinalWin(); });
+    }
+    else
+    {
+        LeaveForMenu(button,
+                     [](IMenuMode& menu)
+                     {
+                         menu.ShowMap();
+                         menu.CheckDemoEnd();
+                     });
+    }
+}
+
+void OnTutorialOk(cWindowButton* button)
+{
+    button->SetState(cWindowButton::Normal);
+    g_game->HideScreen(cGame::kTutorialScreen);
+    g_game->stopped = false;
+}
+
+// The level's first tutorial starts with the level.
+void OnWelcomeOk(cWindowButton* button)
+{
+    button->SetState(cWindowButton::Normal);
+    g_game->HideWelcomeBox();
+    g_game->stopped = false;
+    switch (g_game->levelIndex)
+    {
+    case 5:
+        g_game->tutorialStep = 0;
+        break;
+    case 8:
+        g_game->tutorialStep = 6;
+        break;
+    case 14:
+        g_game->tutorialStep = 8;
+        break;
+    default:
+        break;
+    }
+}
+
+void OnSlower(cWindowButton*)
+{
+    g_game->Slower();
+}
+
+void OnFaster(cWindowButton*)
+{
+    g_game->Faster();
+}
+} // namespace
+
+void cGame::BuildScreens()
+{
+    BuildHud();
+    plat::cTexture* buttons = g_textureManager->GetTexture("buttons", false);
+    using namespace atlas::buttons;
+
+    screens[kPauseScreen] = MakeScreen(555, 225, 256, 316, "game_paused");
+    AddButton(*screens[kPauseScreen], 63, 44, resumeNormal, resumeHover, buttons, OnResume);
+    AddButton(*screens[kPauseScreen], 63, 75, restartNormal, restartHover, buttons, OnRestart);
+    AddButton(*screens[kPauseScreen], 63, 105, menuNormal, menuHover, buttons, OnBackToMenu);
+
+    screens[kWinScreen] = MakeScreen(555, 225, 256, 316, "win");
+    AddButton(*screens[kWinScreen], 2, 260, continueNormal, continueHover, buttons, OnContinue);
+
+    screens[kCrashScreen] = MakeScreen(555, 225, 256, 316, "lose_planecrash");
+    AddButton(*screens[kCrashScreen], 149, 150, restartLeftNormal, restartLeftHover, buttons, OnRestart);
+    AddButton(*screens[kCrashScreen], 115, 180, menuNormal, menuHover, buttons, OnBackToMenu);
+
+    screens[kErrorPointsScreen] = MakeScreen(555, 225, 256, 316, "lose_errorPoints");
+    AddButton(*screens[kErrorPointsScreen], 0, 234, restartRightNormal, restartRightHover, buttons,
+              OnRestart);
+    AddButton(*screens[kErrorPointsScreen], 0, 264, menuNormal, menuHover, buttons, OnBackToMenu);
+    for (int screen = kPauseScreen; screen <= kErrorPointsScreen; ++screen)
+    {
+        screens[static_cast<size_t>(screen)]->flags |= IWindowObject::Hidden;
+    }
+
+    BuildTutorialScreen();
+    BuildSummaryScreen();
+
+    messageBox = std::make_unique<cWindowMessageBox>(false);
+    messageBox->SetCallback(OnWelcomeOk);
+    messageBox->textStyle.colour = kMessageTextColour;
+    messageBox->flags |= IWindowObject::Hidden;
+}
+
+void cGame::BuildHud()
+{
+    plat::cTexture* hudTexture = g_textureManager->GetTexture("hud", false);
+    hud = std::make_unique<cWindowContainer>(501, 0, 865, 128, hudTexture);
+    AddButton(*hud, 91, 11, atlas::hud::slowerNormal, atlas::hud::slowerHover, hudTexture, OnSlower);
+    AddButton(*hud, 165, 11, atlas::hud::fasterNormal, atlas::hud::fasterHover, hudTexture, OnFaster);
+
+    windArrow = std::make_unique<cSprite>();
+    windArrow->texture = hudTexture;
+    windArrow->width = static_cast<int>(atlas::hud::windArrow.w);
+    windArrow->height = static_cast<int>(atlas::hud::windArrow.h);
+    windArrow->position = {hud->x + 809.0f, hud->y + 53.0f};
+    windArrow->SetTextureOffset(atlas::hud::windArrow.x, atlas::hud::windArrow.y);
+    windArrow->CreateResources();
+}
+
+void cGame::BuildTutorialScreen()
+{
+    screens[kTutorialScreen] = std::make_unique<cWindowContainer>();
+    tutorialOkButton = AddButton(*screens[kTutorialScreen], 0, 0, atlas::buttons::tutorialOkNormal,
+                                 atlas::buttons::tutorialOkHover,
+                                 g_textureManager->GetTexture("buttons", false), OnTutorialOk);
+    tutorialBubble = AddSprite(*screens[kTutorialScreen], 0.0f, 0.0f, atlas::tutorials::step10, "tutorials");
+}
+
+void cGame::BuildSummaryScreen()
+{
+    screens[kSummaryScreen] = MakeScreen(530, 162, 305, 440, "score_summary");
+    cWindowContainer& summary = *screens[kSummaryScreen];
+    AddButton(summary, 305 / 2 - 32, 396, atlas::buttons::okNormal, atlas::buttons::okHover,
+              g_textureManager->GetTexture("buttons", false), OnSummaryOk);
+    levelPlate = AddSprite(summary, 154.0f, 65.0f, atlas::buttons::levelPlates[0], "buttons");
+    noErrorMarker = AddSprite(summary, 250.0f, 164.0f, atlas::buttons::noErrorMarker, "buttons");
+}
+
 void cGame::ShowScreen(int screen)
 {
     if (screen >= 0 && screen < kScreenCount)
     {
-        screenVisible[static_cast<size_t>(screen)] = true;
+        screens[static_cast<size_t>(screen)]->flags &= ~IWindowObject::Hidden;
     }
 }
 
@@ -45,24 +281,38 @@ void cGame::HideScreen(int screen)
 {
     if (screen >= 0 && screen < kScreenCount)
     {
-        screenVisible[static_cast<size_t>(screen)] = false;
+        screens[static_cast<size_t>(screen)]->flags |= IWindowObject::Hidden;
     }
 }
 
 void cGame::HideAllScreens()
 {
-    screenVisible.fill(false);
+    for (int screen = 0; screen < kScreenCount; ++screen)
+    {
+        HideScreen(screen);
+    }
 }
 
 bool cGame::IsScreenVisible(int screen) const
 {
-    return screen >= 0 && screen < kScreenCount && screenVisible[static_cast<size_t>(screen)];
+    return screen >= 0 && screen < kScreenCount &&
+           (screens[static_cast<size_t>(screen)]->flags & IWindowObject::Hidden) == 0;
 }
 
 void cGame::ShowWelcomeBox(const std::u16string& text)
 {
-    welcomeText = text;
-    welcomeVisible = true;
+    messageBox->SetTextW(text.c_str());
+    messageBox->flags &= ~IWindowObject::Hidden;
+}
+
+void cGame::HideWelcomeBox()
+{
+    messageBox->flags |= IWindowObject::Hidden;
+}
+
+bool cGame::IsWelcomeBoxVisible() const
+{
+    return (messageBox->flags & IWindowObject::Hidden) == 0;
 }
 
 // "Welcome to <airport> Airport!" and "You have to land <n> airplanes.", a blank line between.
@@ -84,6 +334,19 @@ void cGame::ShowScoreSummary()
 {
     HideAllScreens();
     ShowScreen(kSummaryScreen);
+    // The final airport has its own plate.
+    if (levelIndex >= atlas::buttons::levelPlateCount)
+    {
+        levelPlate->texture = g_textureManager->GetTexture("finalLevel", false);
+        levelPlate->SetTextureOffset(atlas::finalLevel::plate.x, atlas::finalLevel::plate.y);
+    }
+    else
+    {
+        levelPlate->texture = g_textureManager->GetTexture("buttons", false);
+        levelPlate->SetTextureOffset(atlas::buttons::levelPlates[levelIndex].x,
+                                     atlas::buttons::levelPlates[levelIndex].y);
+    }
+    noErrorMarker->flags |= cSprite::kFlagHidden;
     summaryTimer = 0.0f;
 
     errorPenalty = errorEvents * tuning.scoreForErrorTimes;

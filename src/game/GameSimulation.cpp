@@ -11,7 +11,6 @@ namespace
 {
 // Fixed radius of the conflict warning between two airplanes, in pixels.
 constexpr float kConflictWarningDistance = 148.0f;
-constexpr float kSummarySeconds = 6.0f;
 constexpr float kErrorBlinkShare = 0.1f;
 constexpr float kBlinkPeriod = 2.0f;
 constexpr float kLandingSpeedFactor = 1.5f;
@@ -56,6 +55,10 @@ void cGame::UpdateFrame(float dtReal)
         return;
     }
     const float dt = dtReal * timeScale;
+    if (!RunTutorialStep(dtReal))
+    {
+        return;
+    }
     UpdateSummaryCountUp(dtReal);
     UpdateErrorBlink(dt);
     MoveClouds(dt);

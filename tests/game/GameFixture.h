@@ -6,6 +6,8 @@
 #include "game/Airplane.h"
 #include "game/Game.h"
 #include "gfx/Sprite.h"
+#include "platform/System.h"
+#include "platform/Window.h"
 #include "support/TempGameFolder.h"
 
 #include <cstdlib>
@@ -29,12 +31,17 @@ protected:
         folder = std::make_unique<TempGameFolder>();
         folder->WriteLevel(0, "numAirplanesToLand = 1\nplane_init_alt_min = 1000\nplane_init_alt_max = 1000\n"
                               "plane_init_fuel_min = 500\nplane_init_fuel_max = 500\n");
+        // One virtual unit per pixel, and frames that each take 1/60 s however fast the machine is.
+        plat::OverrideDesktopSizeForTesting({1920, 1080});
+        plat::SetCounterStepForTesting(1.0 / 60.0);
         ASSERT_TRUE(StartUp());
         ASSERT_TRUE(g_profileStore.CreateProfile("Tester"));
     }
     static void TearDownTestSuite()
     {
         ShutDown();
+        plat::SetCounterStepForTesting(0.0);
+        plat::OverrideDesktopSizeForTesting({0, 0});
         folder.reset();
     }
 

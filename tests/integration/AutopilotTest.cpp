@@ -35,6 +35,8 @@ protected:
         ASSERT_TRUE(StartUp());
         ASSERT_TRUE(g_profileStore.CreateProfile("Pilot"));
         g_profileStore.CurrentProfile()->difficulty = 1;
+        // The pilot has seen every tutorial bubble: none halts its flights.
+        g_profileStore.CurrentProfile()->tutorialsSeen = ~0u;
     }
     static void TearDownTestSuite()
     {

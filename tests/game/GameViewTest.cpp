@@ -1,0 +1,96 @@
+#include "GameFixture.h"
+#include "GameInput.h"
+#include "gfx/Renderer.h"
+
+#include <vector>
+
+namespace
+{
+// What the game view shows, read back from the frame (one virtual unit per pixel).
+class GameViewTest : public GameTest
+{
+protected:
+    struct Frame
+    {
+        std::vector<uint32_t> pixels;
+        int width = 0;
+        int height = 0;
+
+        uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+        // Pixels in the rectangle whose colour passes the test.
+        template <typename Test> int Count(int left, int top, int w, int h, Test test) const
+        {
+            int count = 0;
+            for (int y = top; y < top + h; ++y)
+            {
+                for (int x = left; x < left + w; ++x)
+                {
+                    count += test(At(x, y)) ? 1 : 0;
+                }
+            }
+            return count;
+        }
+    };
+
+    static Frame Draw()
+    {
+        cRenderer* renderer = cRenderer::GetInstance();
+        Frame frame;
+        renderer->BeginFrame();
+        game().Render();
+        renderer->GetDevice()->ReadBackBuffer(frame.pixels, frame.width, frame.height);
+        renderer->EndFrame();
+        return frame;
+    }
+
+    static int Red(uint32_t c) { return static_cast<int>(c >> 16 & 0xFF); }
+    static int Green(uint32_t c) { return static_cast<int>(c >> 8 & 0xFF); }
+    static int Blue(uint32_t c) { return static_cast<int>(c & 0xFF); }
+};
+
+TEST_F(GameViewTest, SelectedCallSignIsDrawnAboveTheClouds)
+{
+    game().level.clouds = {Cloud{600.0f, 373.0f, 0}};
+    AddAirplane({600.0f, 400.0f});
+    const auto panelShows = [&]
+    {
+        // The call sign's panel centre, 27 units above the airplane: dark where the panel is not clouded
+        // over.
+        const uint32_t c = Draw().At(580, 373);
+        return Red(c) + Green(c) + Blue(c);
+    };
+    const int clouded = panelShows();
+    game().selectedPlane = 0;
+    const int clear = panelShows();
+    EXPECT_LT(clear + 60, clouded);
+}
+
+TEST_F(GameViewTest, HeadingArrowLengthFollowsTheSpeed)
+{
+    cAirplane& airplane = AddAirplane({400.0f, 300.0f}, 90.0f, 300.0f);
+    game().selectedPlane = 0;
+    const auto arrowReaches = [&](float speed)
+    {
+        airplane.speed = airplane.targetSpeed = speed;
+        Draw();
+        const cSprite& arrow = game().view.headingArrow;
+        EXPECT_FLOAT_EQ(arrow.angle, 90.0f);
+        EXPECT_FLOAT_EQ(arrow.position.x, 400.0f);
+        EXPECT_FLOAT_EQ(arrow.position.y, 338.0f);
+        return arrow.scaleX * 60.0f;
+    };
+    EXPECT_FLOAT_EQ(arrowReaches(300.0f), 85.0f);
+    EXPECT_FLOAT_EQ(arrowReaches(950.0f), 275.0f);
+    // Pointing down the screen, the long arrow's tip shows far below where the short one ends.
+    const auto arrowPixels = [&](float speed)
+    {
+        airplane.speed = airplane.targetSpeed = speed;
+        airplane.heading = airplane.targetHeading = 90.0f;
+        return Draw().Count(395, 338 + 60, 10, 60,
+                            [](uint32_t c) { return Red(c) + Green(c) + Blue(c) > 600; });
+    };
+    EXPECT_EQ(arrowPixels(300.0f), 0);
+    EXPECT_GT(arrowPixels(950.0f), 20);
+}
+
+} // namespace
