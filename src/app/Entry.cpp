@@ -108,6 +108,8 @@ void TakeScreenshot()
         return;
     }
     plat::SaveScreenshot(g_saveFolder + "\\screenshots", argb, width, height);
+    // Encoding takes a noticeable moment; like a window drag, it is not counted as a frame step.
+    g_timer->Reset();
 }
 } // namespace
 
