@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 std::string g_saveFolder;
 IApplication* g_activeMode = nullptr;
