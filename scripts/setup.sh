@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libvorbis-dev libogg-dev libstb-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 fonts-bebas-neue
   libcairo2-dev libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool desktop-file-utils appstream
 )
 
 missing=()

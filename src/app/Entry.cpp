@@ -15,13 +15,17 @@
 #include "gfx/VirtualScreen.h"
 #include "input/Input.h"
 #include "platform/ImageLoader.h"
+#include "platform/InputDevices.h"
 #include "platform/Messages.h"
+#include "platform/Screenshot.h"
 #include "platform/System.h"
 #include "platform/portable/FileSystem.h"
 #include "ui/Menu.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 std::string g_saveFolder;
 IApplication* g_activeMode = nullptr;
@@ -66,6 +70,30 @@ void RecoverDevice()
     }
     RestoreDeviceResources();
 }
+
+// The display mode asked for on the command line wins over the saved one the menu has just applied. The
+// window is still hidden, so the player never sees the saved mode flash by.
+void OverrideDisplayMode(bool fullScreen)
+{
+    ReleaseDeviceResources();
+    cRenderer::GetInstance()->SetFullScreen(fullScreen);
+    RestoreDeviceResources();
+}
+
+void TakeScreenshot()
+{
+    std::vector<uint32_t> argb;
+    int width = 0;
+    int height = 0;
+    if (!cRenderer::GetInstance()->GetDevice()->ReadBackBuffer(argb, width, height))
+    {
+        std::fprintf(stderr, "Screenshot not saved: the frame cannot be read\n");
+        return;
+    }
+    plat::SaveScreenshot(g_saveFolder + "\\screenshots", argb, width, height);
+    // Encoding takes a noticeable moment; like a window drag, it is not counted as a frame step.
+    g_timer->Reset();
+}
 } // namespace
 
 void ReleaseDeviceResources()
@@ -86,7 +114,7 @@ void RestoreDeviceResources()
     g_fontManager->OnDeviceReset();
 }
 
-bool StartUp()
+bool StartUp(std::optional<bool> fullScreen)
 {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
@@ -114,6 +142,10 @@ bool StartUp()
     g_menuMode = g_menu;
     g_gameMode = g_game;
     g_activeMode = g_menu;
+    if (fullScreen)
+    {
+        OverrideDisplayMode(*fullScreen);
+    }
 
     renderer->GetWindow()->Show();
     renderer->GetWindow()->CentreCursor();
@@ -134,6 +166,10 @@ void RunFrame()
     if (result == plat::kOk)
     {
         g_activeMode->Render();
+        if (g_input->IsKeyPressed(plat::DIK_F12))
+        {
+            TakeScreenshot();
+        }
         int x = 0;
         int y = 0;
         g_input->GetMousePosition(x, y);
@@ -204,9 +240,9 @@ void ShutDown()
     g_profileStore = cProfileStore();
 }
 
-int RunGame()
+int RunGame(std::optional<bool> fullScreen)
 {
-    if (!StartUp())
+    if (!StartUp(fullScreen))
     {
         return 1;
     }

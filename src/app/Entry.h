@@ -1,22 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The save folder path, "<base>\Aerovinta"; the profile store builds its file name from it.
 extern std::string g_saveFolder;
 
 // Start-up in its fixed order. False when the window or the device cannot be created (exit code 1).
-bool StartUp();
+// fullScreen, when given, overrides the player's saved display setting for this run without changing it.
+bool StartUp(std::optional<bool> fullScreen = std::nullopt);
 
 // One pass of the main loop: one waiting message, or one frame when none waits. False once the quit message
 // has been retrieved; exitCode then holds its code.
 bool RunMainLoopPass(int& exitCode);
 
-// One frame: timer, input, the active mode's input, update and render, the cursor, the device states.
+// One frame: timer, input, the active mode's input, update and render, the cursor, the device states. F12
+// saves the frame as drawn by the mode, without the cursor, into screenshots/ in the save folder.
 void RunFrame();
 
 // Deletes the singletons in their order.
 void ShutDown();
 
 // The whole program: start-up, the main loop, shut-down. Returns the exit code.
-int RunGame();
+int RunGame(std::optional<bool> fullScreen = std::nullopt);

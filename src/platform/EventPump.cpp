@@ -235,7 +235,12 @@ void PostQuitMessage(int exitCode)
 void ShowErrorMessage(const char* text)
 {
     // The dummy and offscreen drivers have no screen to show a box on, and a box could block a headless run.
+    // Before the window system is up (a game started without its files), the driver asked for decides.
     const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr)
+    {
+        driver = SDL_getenv("SDL_VIDEODRIVER");
+    }
     const bool headless =
         driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
     auto* window = static_cast<SDL_Window*>(EventState().mainWindow);

@@ -17,6 +17,7 @@ enum : uint8_t
     DIK_SPACE = 0x39,
     DIK_SUBTRACT = 0x4A,
     DIK_ADD = 0x4E,
+    DIK_F12 = 0x58,
     DIK_NUMPADENTER = 0x9C,
 };
 

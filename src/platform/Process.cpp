@@ -6,18 +6,26 @@
 
 namespace plat
 {
-void ChangeToExecutableFolder(const char* argv0)
+std::string ExecutableFolder(const char* argv0)
 {
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
+    if (error && argv0 != nullptr)
     {
         executable = std::filesystem::absolute(argv0, error);
     }
-    if (!error && executable.has_parent_path())
+    if (error || !executable.has_parent_path())
     {
-        std::filesystem::current_path(executable.parent_path(), error);
+        return {};
     }
+    return executable.parent_path().string();
+}
+
+bool ChangeWorkingFolder(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::current_path(folder, error);
+    return !error;
 }
 
 bool OpenUrl(const std::u16string& url)

@@ -10,6 +10,7 @@
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "support/TempGameFolder.h"
+#include "support/Windowed.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -36,9 +37,7 @@ protected:
         plat::OverrideDesktopSizeForTesting({1920, 1080});
         plat::SetCounterStepForTesting(1.0 / 60.0);
         ASSERT_TRUE(StartUp());
-        // Windowed, whatever the save folder's settings say.
-        g_profileStore.fullScreen = 0;
-        cRenderer::GetInstance()->SetFullScreen(false);
+        PlayWindowed();
         ASSERT_TRUE(g_profileStore.CreateProfile("Tester"));
     }
     static void TearDownTestSuite()

@@ -7,6 +7,7 @@
 #include "platform/SoundBuffer.h"
 #include "platform/Window.h"
 #include "support/TempGameFolder.h"
+#include "support/Windowed.h"
 #include "ui/WindowButton.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"
@@ -30,9 +31,7 @@ protected:
         // The sounds are counted on the dummy device, whatever sound the machine has.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(StartUp());
-        // Windowed, whatever the save folder's settings say.
-        g_profileStore.fullScreen = 0;
-        cRenderer::GetInstance()->SetFullScreen(false);
+        PlayWindowed();
         g_soundManager->AddSound("menu_move", "sound/menu_move.wav", 1.0f);
         g_soundManager->AddSound("menu_select", "sound/menu_select.wav", 1.0f);
     }

@@ -16,6 +16,10 @@ void PaintScreenArt(cOutput& out);   // menu and in-game screens, message boxes
 void PaintTutorialArt(cOutput& out); // tutorial bubbles
 void PaintMiscArt(cOutput& out);     // caption words, cursor, application icon
 void PaintSampleBackground(cOutput& out);
+// The application icon of the desktop menu, as PNGs in a hicolor theme folder
+// (<size>x<size>/apps/aerovinta.png) in several sizes, from the same drawing as icon.tga. False when a file
+// cannot be written.
+bool PaintDesktopIcons(const std::string& themeFolder);
 // The background of every level file levelNN.ini in the folder, read with the game's level loader.
 void PaintLevelBackgrounds(cOutput& out, const std::string& levelFolder);
 

@@ -3,6 +3,8 @@
 #include "Generators.h"
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 
 namespace texgen
 {
@@ -56,10 +58,9 @@ void PaintCursor(cOutput& out)
     out.Write("cursor.tga", c);
 }
 
-void PaintIcon(cOutput& out)
+// The icon on a 64 x 64 grid; larger or smaller icons scale the context first.
+void DrawIcon(cairo_t* cr)
 {
-    cCanvas c(64, 64);
-    cairo_t* cr = c.Cr();
     RoundedRect(cr, 2, 2, 60, 60, 14);
     FillVertical(cr, 2, 62, Rgb(0x6CCBFF), Rgb(0x1D5FAE));
     Stroke(cr, palette::kInk, 2);
@@ -84,10 +85,39 @@ void PaintIcon(cOutput& out)
     cairo_translate(cr, -34, -26);
     Airliner(cr, 34, 26, 44, palette::kWhite, palette::kOrange);
     cairo_restore(cr);
+}
+
+void PaintIcon(cOutput& out)
+{
+    cCanvas c(64, 64);
+    DrawIcon(c.Cr());
     out.Write("icon.tga", c);
 }
 
 } // namespace
+
+bool PaintDesktopIcons(const std::string& themeFolder)
+{
+    bool ok = true;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    {
+        const std::string sizeName = std::to_string(size) + "x" + std::to_string(size);
+        const std::filesystem::path folder = std::filesystem::path(themeFolder) / sizeName / "apps";
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        cCanvas c(size, size);
+        cairo_scale(c.Cr(), size / 64.0, size / 64.0);
+        DrawIcon(c.Cr());
+        if (error || cairo_surface_write_to_png(c.Surface(), (folder / "aerovinta.png").c_str()) !=
+                         CAIRO_STATUS_SUCCESS)
+        {
+            std::fprintf(stderr, "texgen: cannot write the %s icon into %s\n", sizeName.c_str(),
+                         folder.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
 
 void PaintMiscArt(cOutput& out)
 {

@@ -2,12 +2,14 @@
 //
 //   texgen <texture folder> [--levels <folder>] [--preview <folder>] [--sample]
 //   texgen --table
+//   texgen --icons <hicolor theme folder>
 //
 // --levels paints the background of every level file level00.ini ... level15.ini in that folder;
 // --preview also writes each texture as PNG with a copy that outlines the table's rectangles (and each level
 // background with its landing zones, runway corners and enter zones drawn over it);
 // --sample also paints a level background from a built-in description (sample_background.tga);
-// --table prints the texture table (file, size, rectangles by use).
+// --table prints the texture table (file, size, rectangles by use);
+// --icons writes the desktop icon in its sizes.
 
 #include "Generators.h"
 
@@ -38,11 +40,16 @@ int main(int argc, char** argv)
         PrintTable();
         return 0;
     }
+    if (argc == 3 && std::strcmp(argv[1], "--icons") == 0)
+    {
+        return texgen::PaintDesktopIcons(argv[2]) ? 0 : 1;
+    }
     if (argc < 2)
     {
         std::fprintf(
             stderr,
-            "usage: texgen <texture folder> [--levels <folder>] [--preview <folder>] [--sample] | --table\n");
+            "usage: texgen <texture folder> [--levels <folder>] [--preview <folder>] [--sample] | --table | "
+            "--icons <folder>\n");
         return 2;
     }
     std::string preview, levels;
