@@ -4,6 +4,7 @@
 //
 // Software renderer: ./build/bench/game_frame_bench
 // OpenGL:            SDL_VIDEODRIVER=x11 xvfb-run -a ./build/bench/game_frame_bench
+#include "RendererName.h"
 #include "app/Application.h"
 #include "app/Entry.h"
 #include "app/Timer.h"
@@ -166,15 +167,6 @@ void GameFrame(cGame& game, int64_t& renderAllocations)
         renderAllocations += g_allocations.load(std::memory_order_relaxed) - before;
         renderer->EndFrame();
     }
-}
-
-const char* RendererName()
-{
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(
-        SDL_GetRenderer(static_cast<SDL_Window*>(cRenderer::GetInstance()->GetWindow()->NativeHandle())),
-        &info);
-    return info.name != nullptr ? info.name : "unknown";
 }
 
 void BusyLevelFrame(benchmark::State& state)
