@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -33,7 +32,9 @@ constexpr double kFrame = 1.0 / 60.0;
 // The pilot plays at the fastest game speed: fewer frames for the same flight.
 constexpr float kTimeScale = 3.0f;
 constexpr SDL_Scancode kFastestKey = SDL_SCANCODE_3;
-const int kWindowWidth = std::getenv("PILOT_WIDTH") ? std::atoi(std::getenv("PILOT_WIDTH")) : 683;
+// A small window (a quarter of the game's width) keeps the software renderer's frames cheap; the pointer's
+// positions go through the scaling as on any window smaller than the game.
+constexpr int kWindowWidth = 342;
 
 // The whole game started headless in a private game folder, with one Normal profile, on a clock that moves on
 // by one sixtieth of a second at every frame. Levels are started as the menu would; from then on everything
@@ -48,7 +49,6 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         plat::SetCounterStepForTesting(kFrame);
-        // A small window keeps the software renderer's frames cheap; the pointer goes through the scaling.
         plat::OverrideDesktopSizeForTesting({kWindowWidth, kWindowWidth * 9 / 16});
         folder = std::make_unique<TempGameFolder>();
         ASSERT_TRUE(StartUp());
@@ -112,6 +112,7 @@ protected:
         float seconds = 0.0f;
         int goArounds = 0;
         int commands = 0;
+        int frames = 0;
         int bubbles = 0;
         float crossingPoints = 0.0f;
         float edgePoints = 0.0f;
@@ -124,7 +125,6 @@ protected:
     {
         cAutopilot pilot(Game());
         Outcome outcome;
-        const std::clock_t started = std::clock();
         int frames = 0;
         bool continued = false;
         while (outcome.seconds < maxSeconds && !Lost() && !Game().IsScreenVisible(cGame::kSummaryScreen))
@@ -206,9 +206,7 @@ protected:
         outcome.won = Game().won;
         outcome.lost = Lost();
         outcome.goArounds = pilot.goArounds;
-        std::printf("  %d frames, %.2f ms a frame, scale %.3f\n", frames,
-                    1000.0 * double(std::clock() - started) / CLOCKS_PER_SEC / frames,
-                    cRenderer::GetInstance()->GetScale());
+        outcome.frames = frames;
         return outcome;
     }
 
@@ -355,9 +353,10 @@ TEST_F(Autopilot, HeadOnPairCollidesAndTheCrashScreenIsPending)
 }
 
 // Every shipped level must stay winnable on Normal. The pilot flies each over a fixed range of seeds (1, 2,
-// ...) and must win at least the given number; the levels a new player starts with (5, 8, 4) most often. A
-// level the pilot wins on fewer seeds than before points to a change in the content or the game; the figures
-// are printed for the record.
+// ...) and must win at least the given number of them, so that a change in the order of random draws does not
+// mean picking seeds again. The levels a new player starts with (5, 8, 4) fly the most seeds; the others
+// fewer, to keep the run short. A level won on fewer seeds than before points to a change in the content or
+// the game; the figures are printed for the record.
 struct WinRate
 {
     uint8_t level;
@@ -370,35 +369,47 @@ const WinRate kWinRates[] = {
     {7, 4, 2},   {9, 4, 2},   {10, 4, 2},  {11, 4, 2}, {12, 4, 2}, {13, 4, 2}, {14, 4, 2}, {15, 4, 1},
 };
 
-TEST_F(Autopilot, WinsEveryShippedLevel)
+class AutopilotWinRate : public Autopilot, public ::testing::WithParamInterface<WinRate>
 {
-    for (const auto& [level, seeds, wins] : kWinRates)
+};
+
+TEST_P(AutopilotWinRate, WinsTheShippedLevel)
+{
+    const auto& [level, seeds, wins] = GetParam();
+    RestoreShippedLevel(level);
+    unsigned won = 0;
+    for (unsigned seed = 1; seed <= seeds; ++seed)
     {
-        RestoreShippedLevel(level);
-        unsigned won = 0;
-        for (unsigned seed = 1; seed <= seeds; ++seed)
+        Start(level, seed);
+        const Outcome outcome = Fly(1800.0f);
+        won += outcome.won ? 1 : 0;
+        std::printf("level %02d seed %u: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, "
+                    "edges %.0f, proximity %.1f), %d go-arounds, %d commands, %d bubbles, %d frames\n",
+                    level, seed, Verdict(outcome), outcome.seconds, Game().landedCount,
+                    Game().level.numAirplanesToLand, Game().errorPoints, outcome.crossingPoints,
+                    outcome.edgePoints, outcome.proximityPoints, outcome.goArounds, outcome.commands,
+                    outcome.bubbles, outcome.frames);
+        for (const auto& airplane : Game().airplanes)
         {
-            Start(level, seed);
-            const Outcome outcome = Fly(1800.0f);
-            won += outcome.won ? 1 : 0;
-            std::printf("level %02d seed %u: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, "
-                        "edges %.0f, proximity %.1f), %d go-arounds, %d commands, %d bubbles\n",
-                        level, seed, Verdict(outcome), outcome.seconds, Game().landedCount,
-                        Game().level.numAirplanesToLand, Game().errorPoints, outcome.crossingPoints,
-                        outcome.edgePoints, outcome.proximityPoints, outcome.goArounds, outcome.commands,
-                        outcome.bubbles);
-            for (const auto& airplane : Game().airplanes)
+            if (airplane->fuel <= 0.0f)
             {
-                if (airplane->fuel <= 0.0f)
-                {
-                    std::printf("   dry: initial fuel %.0f at (%.0f, %.0f) altitude %.0f, %zu in the air\n",
-                                airplane->initialFuel, airplane->position.x, airplane->position.y,
-                                airplane->altitude, Game().airplanes.size());
-                }
+                std::printf("   dry: initial fuel %.0f at (%.0f, %.0f) altitude %.0f, %zu in the air\n",
+                            airplane->initialFuel, airplane->position.x, airplane->position.y,
+                            airplane->altitude, Game().airplanes.size());
             }
         }
-        std::printf("level %02d: won %u of seeds 1-%u\n", level, won, seeds);
-        EXPECT_GE(won, wins) << "level " << int(level);
+        std::fflush(stdout);
     }
+    std::printf("level %02d: won %u of seeds 1-%u\n", level, won, seeds);
+    EXPECT_GE(won, wins) << "level " << int(level);
 }
+
+// One test a level, so that CTest can fly them side by side.
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, AutopilotWinRate, ::testing::ValuesIn(kWinRates),
+                         [](const ::testing::TestParamInfo<WinRate>& info)
+                         {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Level%02d", info.param.level);
+                             return std::string(name);
+                         });
 } // namespace
