@@ -328,18 +328,22 @@ TEST_F(Autopilot, HeadOnPairCollidesAndTheCrashScreenIsPending)
     for (int frame = 0; !Lost() && frame < 300 * 60; ++frame)
     {
         const auto& airplanes = Game().airplanes;
-        if (!mouse->Busy() && airplanes.size() == 2 && airplanes[0]->state == cAirplane::Flying &&
-            airplanes[1]->state == cAirplane::Flying)
+        if (!mouse->Busy() && Game().IsScreenVisible(cGame::kTutorialScreen))
+        {
+            mouse->Click(*Game().tutorialOkButton);
+        }
+        else if (!mouse->Busy() && !Game().stopped && Game().timeScale != kTimeScale)
+        {
+            mouse->Type(kFastestKey);
+        }
+        else if (!mouse->Busy() && !Game().stopped && airplanes.size() == 2 &&
+                 airplanes[0]->state == cAirplane::Flying && airplanes[1]->state == cAirplane::Flying)
         {
             const cAirplane& a = *airplanes[turn % 2];
             const cAirplane& b = *airplanes[(turn + 1) % 2];
             mouse->SteerHeading(a, VectorToHeading(UnitVectorClamped(b.position - a.position)),
                                 a.targetSpeed);
             ++turn;
-        }
-        if (!mouse->Busy() && Game().IsScreenVisible(cGame::kTutorialScreen))
-        {
-            mouse->Click(*Game().tutorialOkButton);
         }
         mouse->BeforeFrame();
         Frame();
