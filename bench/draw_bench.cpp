@@ -1,6 +1,7 @@
 // Frame cost of drawing a busy game picture through the game's layers, beside the same quads sent straight to
 // SDL. Per frame: a full-screen background, 255 airplanes with a still body sprite and an animated light
 // sprite, and 255 four-letter call signs.
+#include "RendererName.h"
 #include "gfx/FontManager.h"
 #include "gfx/Renderer.h"
 #include "gfx/Sprite.h"
@@ -101,11 +102,6 @@ sScene& Scene()
                                     static_cast<char>('0' + i % 10), static_cast<char>('0' + (i / 10) % 10)});
     }
     return *scene;
-}
-
-std::string RendererName()
-{
-    return cRenderer::GetInstance()->GetDevice()->RendererName();
 }
 
 void GameLayerFrame(benchmark::State& state)

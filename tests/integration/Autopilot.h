@@ -7,20 +7,34 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
-// A scripted player: it only writes the three targets a player can command (heading, speed, altitude). Each
-// airplane is given a landing zone. Of those queued for a zone, the one with the least fuel is cleared: it
-// flies fast to a fix on the runway's extended centre line, brakes, circles there until low, then follows the
-// line into the zone low and slow, crabbing into the wind. Once it is past the fix the next one is cleared,
-// so a zone lands a stream of airplanes. The others hold over their own points, each at its own altitude,
-// away from the runways; everyone not on final gives way to traffic close by and routes round runways. An
-// airplane that misses the zone goes round to the fix again.
+// A scripted player. It decides the three things a player can command (heading, speed, altitude) for every
+// airplane and hands out one command at a time, for the mouse to give. Each airplane is given a landing zone.
+// Of those queued for a zone, the one with the least fuel is cleared: it flies fast to a fix on the runway's
+// extended centre line, brakes, circles there until low, then follows the line into the zone low and slow,
+// crabbing into the wind. Once it is past the fix the next one is cleared, so a zone lands a stream of
+// airplanes. The others hold over their own points, each at its own altitude, away from the runways; everyone
+// not on final gives way to traffic close by and routes round runways. An airplane that misses the zone goes
+// round to the fix again.
 class cAutopilot
 {
 public:
     explicit cAutopilot(cGame& game_) : game(game_) { ChooseHoldingPoints(); }
 
+    // One of the selected airplane's controls set to the plan's values: the heading arrow (heading and speed)
+    // or the altitude marker.
+    struct Command
+    {
+        const cAirplane* airplane = nullptr;
+        bool altitude = false;
+        float heading = 0.0f;
+        float speed = 0.0f;
+        float targetAltitude = 0.0f;
+    };
+
+    // Brings every airplane's plan up to date with the traffic.
     void Steer()
     {
         ForgetGoneAirplanes();
@@ -46,6 +60,54 @@ public:
                 Hold(airplane, plan);
             }
         }
+        ++frame;
+    }
+
+    // The command that puts right the largest difference between a plan and what its airplane was last told.
+    // Airplanes cleared to land come first, and the selected one needs no click to select it. An airplane
+    // just commanded waits a little before the same control again, so a plan the mouse cannot quite give (a
+    // point beyond the window's edge) does not take every command.
+    std::optional<Command> NextCommand(int selected)
+    {
+        std::optional<Command> best;
+        float bestScore = 0.0f;
+        Plan* bestPlan = nullptr;
+        for (size_t i = 0; i < game.airplanes.size(); ++i)
+        {
+            const cAirplane& airplane = *game.airplanes[i];
+            const auto found = plans.find(&airplane);
+            if (airplane.state != cAirplane::Flying || found == plans.end())
+            {
+                continue;
+            }
+            Plan& plan = found->second;
+            const float weight =
+                (plan.cleared ? 3.0f : 1.0f) * (static_cast<int>(i) == selected ? 1.5f : 1.0f);
+            const float turn = std::fabs(std::remainder(plan.heading - airplane.targetHeading, 360.0f));
+            const float speedChange = std::fabs(plan.speed - airplane.targetSpeed);
+            const float climb = std::fabs(plan.altitude - airplane.targetAltitude);
+            const float steerScore = turn > kHeadingSlack || speedChange > kSpeedSlack
+                                         ? (turn / 4.0f + speedChange / 40.0f) * weight
+                                         : 0.0f;
+            const float climbScore = climb > kAltitudeSlack ? climb / 100.0f * weight : 0.0f;
+            if (frame >= plan.steerAgain && steerScore > bestScore)
+            {
+                bestScore = steerScore;
+                best = Command{&airplane, false, plan.heading, plan.speed, 0.0f};
+                bestPlan = &plan;
+            }
+            if (frame >= plan.climbAgain && climbScore > bestScore)
+            {
+                bestScore = climbScore;
+                best = Command{&airplane, true, 0.0f, 0.0f, plan.altitude};
+                bestPlan = &plan;
+            }
+        }
+        if (best)
+        {
+            (best->altitude ? bestPlan->climbAgain : bestPlan->steerAgain) = frame + kCommandPause;
+        }
+        return best;
     }
 
     int goArounds = 0;
@@ -58,6 +120,13 @@ private:
         float holdingAltitude = 0.0f;
         bool onFinal = false;
         bool cleared = false;
+        // What the plan wants the airplane told.
+        float heading = 0.0f;
+        float speed = 0.0f;
+        float altitude = 0.0f;
+        // The frames from which the arrow or the altitude marker may be commanded again.
+        int steerAgain = 0;
+        int climbAgain = 0;
     };
 
     static constexpr float kFixDistance = 170.0f;
@@ -76,9 +145,13 @@ private:
     static constexpr float kGoAroundPoint = 25.0f;
     static constexpr float kHeadingMargin = 3.0f * kDegToRad;
     static constexpr size_t kHoldingPoints = 16;
+    static constexpr float kHeadingSlack = 2.0f;
+    static constexpr float kSpeedSlack = 20.0f;
+    static constexpr float kAltitudeSlack = 30.0f;
+    static constexpr int kCommandPause = 15;
 
     // Heads for the point, bent away from traffic close by unless the airplane is on final (others give way).
-    void SteerTo(cAirplane& airplane, const cVector2& point, bool giveWay = true) const
+    void SteerTo(const cAirplane& airplane, Plan& plan, const cVector2& point, bool giveWay = true) const
     {
         const bool far = (point - airplane.position).Length() > 60.0f;
         cVector2 to = (giveWay && far ? Route(airplane.position, point) : point) - airplane.position;
@@ -102,7 +175,7 @@ private:
                 to += away * (kAvoidWeight * (kAvoidDistance - distance) / kAvoidDistance / distance);
             }
         }
-        airplane.targetHeading = VectorToHeading(Crab(airplane, UnitVectorClamped(to)));
+        plan.heading = VectorToHeading(Crab(airplane, UnitVectorClamped(to)));
     }
 
     // The heading whose track, with the wind added, runs along the wanted direction.
@@ -231,7 +304,7 @@ private:
                             });
     }
 
-    void FlyApproach(cAirplane& airplane, Plan& plan)
+    void FlyApproach(const cAirplane& airplane, Plan& plan)
     {
         const LandingZone& zone = Zone(plan);
         const cVector2 u = Direction(zone);
@@ -242,7 +315,7 @@ private:
         const float across = relative.Dot(n);
         const size_t d = static_cast<size_t>(game.Difficulty());
         const float altitudeMax = game.tuning.landingZoneAltMax[d];
-        airplane.targetAltitude = kLowest;
+        plan.altitude = kLowest;
         // Short of the runway, an approach that cannot land turns away before it would cross the runway.
         const float headingOff = std::acos(std::cos((airplane.heading - zone.direction) * kDegToRad));
         const bool unfit = airplane.altitude > altitudeMax ||
@@ -259,9 +332,8 @@ private:
         {
             const cVector2 fix = Fix(zone);
             // Fast on the way, braking in time to reach the fix at final speed.
-            airplane.targetSpeed =
-                (airplane.position - fix).Length() > kBrakingDistance ? kTransitSpeed : kFinalSpeed;
-            SteerTo(airplane, fix);
+            plan.speed = (airplane.position - fix).Length() > kBrakingDistance ? kTransitSpeed : kFinalSpeed;
+            SteerTo(airplane, plan, fix);
             // Circles at the fix until low enough to land.
             if ((airplane.position - fix).Length() < 45.0f && airplane.altitude < altitudeMax - 40.0f &&
                 FinalIsFree(airplane, plan))
@@ -270,7 +342,7 @@ private:
             }
             return;
         }
-        SteerTo(airplane, entry + u * (along + kLookAhead), false);
+        SteerTo(airplane, plan, entry + u * (along + kLookAhead), false);
     }
 
     // Low enough to be cleared at once; neighbours differ by more than the collision band.
@@ -280,11 +352,11 @@ private:
         return std::max(kLowest, altitudeMax - 60.0f - 160.0f * static_cast<float>(arrival % 2));
     }
 
-    void Hold(cAirplane& airplane, const Plan& plan)
+    void Hold(const cAirplane& airplane, Plan& plan)
     {
-        airplane.targetSpeed = kHoldingSpeed;
-        airplane.targetAltitude = plan.holdingAltitude;
-        SteerTo(airplane, holdingPoints[plan.holdingPoint]);
+        plan.speed = kHoldingSpeed;
+        plan.altitude = plan.holdingAltitude;
+        SteerTo(airplane, plan, holdingPoints[plan.holdingPoint]);
     }
 
     Plan& Assign(cAirplane& airplane)
@@ -296,6 +368,9 @@ private:
         }
         // The zone whose fix is closest, unless its queue is much longer than another's.
         Plan plan;
+        plan.heading = airplane.targetHeading;
+        plan.speed = airplane.targetSpeed;
+        plan.altitude = airplane.targetAltitude;
         float bestCost = 1e9f;
         for (size_t zone = 0; zone < game.level.landingZones.size(); ++zone)
         {
@@ -397,4 +472,5 @@ private:
     std::map<size_t, std::vector<const cAirplane*>> queues;
     std::map<const cAirplane*, Plan> plans;
     size_t arrivals = 0;
+    int frame = 0;
 };

@@ -1,10 +1,20 @@
 #include "Autopilot.h"
 
+#include "MousePlayer.h"
 #include "app/Application.h"
 #include "app/Entry.h"
+#include "app/WindowProcedure.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"
+#include "gfx/Renderer.h"
+#include "platform/Messages.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+#include "support/Events.h"
 #include "support/TempGameFolder.h"
+#include "ui/Menu.h"
+#include "ui/WindowContainer.h"
+#include "ui/WindowMessageBox.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,10 +28,17 @@
 
 namespace
 {
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kFrame = 1.0 / 60.0;
+// The pilot plays at the fastest game speed: fewer frames for the same flight.
+constexpr float kTimeScale = 3.0f;
+constexpr SDL_Scancode kFastestKey = SDL_SCANCODE_3;
+// A small window (a quarter of the game's width) keeps the software renderer's frames cheap; the pointer's
+// positions go through the scaling as on any window smaller than the game.
+constexpr int kWindowWidth = 342;
 
-// The whole game started headless in a private game folder, with one Normal profile; levels are started as
-// the menu would, and the welcome box is dismissed as its OK button would.
+// The whole game started headless in a private game folder, with one Normal profile, on a clock that moves on
+// by one sixtieth of a second at every frame. Levels are started as the menu would; from then on everything
+// is done with the mouse, frame by frame through the main loop.
 class Autopilot : public ::testing::Test
 {
 protected:
@@ -31,17 +48,22 @@ protected:
         // device: the seeds below hold with the dummy device whether the program runs alone or under CTest.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        plat::SetCounterStepForTesting(kFrame);
+        plat::OverrideDesktopSizeForTesting({kWindowWidth, kWindowWidth * 9 / 16});
         folder = std::make_unique<TempGameFolder>();
         ASSERT_TRUE(StartUp());
+        testevents::Window(SDL_WINDOWEVENT_FOCUS_GAINED);
         ASSERT_TRUE(g_profileStore.CreateProfile("Pilot"));
         g_profileStore.CurrentProfile()->difficulty = 1;
-        // The pilot has seen every tutorial bubble: none halts its flights.
-        g_profileStore.CurrentProfile()->tutorialsSeen = ~0u;
+        mouse = std::make_unique<cMousePlayer>(Game());
     }
     static void TearDownTestSuite()
     {
+        mouse.reset();
         ShutDown();
         folder.reset();
+        plat::SetCounterStepForTesting(0.0);
+        plat::OverrideDesktopSizeForTesting({0, 0});
     }
 
     static cGame& Game() { return *g_game; }
@@ -55,14 +77,32 @@ protected:
         folder->WriteLevel(level, std::string(std::istreambuf_iterator<char>(file), {}));
     }
 
+    // One pass of the main loop: the pushed events are delivered, then the frame runs.
+    static void Frame()
+    {
+        plat::sMessage message;
+        while (plat::PeekMessage(message))
+        {
+            WindowProcedure(message);
+        }
+        RunFrame();
+    }
+
+    // Every flight is a new player's: the tutorial bubbles that belong to the level come up and are clicked
+    // away.
     static void Start(uint8_t level, unsigned seed)
     {
+        g_profileStore.CurrentProfile()->tutorialsSeen = 0;
         std::srand(seed);
         Game().StartLevel(level);
         ASSERT_EQ(g_activeMode, g_game);
         ASSERT_TRUE(Game().IsWelcomeBoxVisible());
-        Game().HideWelcomeBox();
-        Game().stopped = false;
+    }
+
+    static bool Lost()
+    {
+        return Game().pendingScreenDelay > 0.0f || Game().IsScreenVisible(cGame::kCrashScreen) ||
+               Game().IsScreenVisible(cGame::kErrorPointsScreen);
     }
 
     struct Outcome
@@ -71,23 +111,76 @@ protected:
         bool lost = false;
         float seconds = 0.0f;
         int goArounds = 0;
+        int commands = 0;
+        int frames = 0;
+        int bubbles = 0;
         float crossingPoints = 0.0f;
         float edgePoints = 0.0f;
         float proximityPoints = 0.0f;
     };
 
-    // Flies until the level is won or lost or the time runs out, one fixed frame at a time.
+    // Clicks the welcome box and the tutorial bubbles away and flies until the level is won (and the win
+    // screen's continue clicked) or lost or the time runs out. maxSeconds counts game time.
     static Outcome Fly(float maxSeconds)
     {
         cAutopilot pilot(Game());
         Outcome outcome;
-        while (outcome.seconds < maxSeconds && !Game().won && !Game().stopped)
+        int frames = 0;
+        bool continued = false;
+        while (outcome.seconds < maxSeconds && !Lost() && !Game().IsScreenVisible(cGame::kSummaryScreen))
         {
-            pilot.Steer();
+            const bool running = !Game().stopped;
+            if (running)
+            {
+                pilot.Steer();
+            }
+            if (!mouse->Busy())
+            {
+                if (Game().IsWelcomeBoxVisible())
+                {
+                    mouse->Click(*Game().messageBox->okButton);
+                }
+                else if (Game().IsScreenVisible(cGame::kTutorialScreen))
+                {
+                    mouse->Click(*Game().tutorialOkButton);
+                    ++outcome.bubbles;
+                }
+                else if (Game().IsScreenVisible(cGame::kWinScreen))
+                {
+                    EXPECT_FALSE(continued) << "the win screen's continue did nothing";
+                    mouse->Click(*Game().screens[cGame::kWinScreen]->Buttons().front());
+                    continued = true;
+                }
+                else if (running && Game().timeScale != kTimeScale)
+                {
+                    mouse->Type(kFastestKey);
+                }
+                else if (running)
+                {
+                    if (const auto command = pilot.NextCommand(Game().selectedPlane))
+                    {
+                        ++outcome.commands;
+                        if (command->altitude)
+                        {
+                            mouse->SteerAltitude(*command->airplane, command->targetAltitude);
+                        }
+                        else
+                        {
+                            mouse->SteerHeading(*command->airplane, command->heading, command->speed);
+                        }
+                    }
+                }
+            }
+            mouse->BeforeFrame();
             const float before = Game().errorPoints;
             const int eventsBefore = Game().errorEvents;
-            Game().UpdateFrame(kFrame);
-            outcome.seconds += kFrame;
+            const float timeScale = Game().timeScale;
+            Frame();
+            ++frames;
+            if (running)
+            {
+                outcome.seconds += static_cast<float>(kFrame) * timeScale;
+            }
             // Charges with a floating text are runway crossings (15) and bounces off the edge (10); the rest
             // is the per-second charge of airplanes inside the warning distance.
             const float charged = Game().errorPoints - before;
@@ -104,9 +197,16 @@ protected:
                 outcome.proximityPoints += charged;
             }
         }
+        // The mouse finishes what it was doing, so the next flight starts with the button up.
+        while (mouse->Busy())
+        {
+            mouse->BeforeFrame();
+            Frame();
+        }
         outcome.won = Game().won;
-        outcome.lost = Game().stopped;
+        outcome.lost = Lost();
         outcome.goArounds = pilot.goArounds;
+        outcome.frames = frames;
         return outcome;
     }
 
@@ -130,6 +230,7 @@ protected:
     }
 
     static inline std::unique_ptr<TempGameFolder> folder;
+    static inline std::unique_ptr<cMousePlayer> mouse;
 };
 
 // One east-west runway in the middle of the map, airplanes from the left and from the bottom.
@@ -182,17 +283,36 @@ TEST_F(Autopilot, LandsEveryAirplaneAndWinsASmallLevel)
     EXPECT_TRUE(outcome.won);
     EXPECT_FALSE(outcome.lost);
     EXPECT_EQ(Game().landedCount, 3);
-    EXPECT_TRUE(Game().IsScreenVisible(cGame::kWinScreen));
-    EXPECT_FALSE(Game().IsScreenVisible(cGame::kSummaryScreen));
     EXPECT_GT(Game().landingScore, 0.0f);
 
-    // The win screen's continue records the result in the profile.
-    Game().ShowScoreSummary();
+    // The win screen's continue led to the summary and recorded the result in the profile.
+    ASSERT_TRUE(Game().IsScreenVisible(cGame::kSummaryScreen));
+    EXPECT_FALSE(Game().IsScreenVisible(cGame::kWinScreen));
     EXPECT_NE(g_profileStore.CurrentProfile()->levelsCompleted & (1u << 1), 0u);
     EXPECT_EQ(g_profileStore.CurrentProfile()->bestScore[1], Game().totalScore);
+
+    // The summary's OK shows every line during the count-up; the next click leaves for the menu.
+    cWindowButton& ok = *Game().screens[cGame::kSummaryScreen]->Buttons().front();
+    Frame();
+    ASSERT_LT(Game().summaryTimer, cGame::kSummarySeconds);
+    mouse->Click(ok);
+    while (mouse->Busy())
+    {
+        mouse->BeforeFrame();
+        Frame();
+    }
+    EXPECT_GE(Game().summaryTimer, cGame::kSummarySeconds);
+    EXPECT_EQ(g_activeMode, g_game);
+    mouse->Click(ok);
+    while (mouse->Busy())
+    {
+        mouse->BeforeFrame();
+        Frame();
+    }
+    EXPECT_EQ(g_activeMode, g_menuMode);
 }
 
-// Two airplanes from opposite edges at the same altitude, each steered straight at the other.
+// Two airplanes from opposite edges at the same altitude, each steered with the mouse straight at the other.
 TEST_F(Autopilot, HeadOnPairCollidesAndTheCrashScreenIsPending)
 {
     std::string level = kSmallLevel;
@@ -203,73 +323,97 @@ TEST_F(Autopilot, HeadOnPairCollidesAndTheCrashScreenIsPending)
     level.replace(level.find("plane_init_alt_max = 900"), 24, "plane_init_alt_max = 600");
     folder->WriteLevel(2, level);
     Start(2, 7);
-    float seconds = 0.0f;
-    while (!Game().stopped && seconds < 300.0f)
+    mouse->Click(*Game().messageBox->okButton);
+    size_t turn = 0;
+    for (int frame = 0; !Lost() && frame < 300 * 60; ++frame)
     {
-        if (Game().airplanes.size() == 2)
+        const auto& airplanes = Game().airplanes;
+        if (!mouse->Busy() && Game().IsScreenVisible(cGame::kTutorialScreen))
         {
-            cAirplane& a = *Game().airplanes[0];
-            cAirplane& b = *Game().airplanes[1];
-            a.targetHeading = VectorToHeading(UnitVectorClamped(b.position - a.position));
-            b.targetHeading = VectorToHeading(UnitVectorClamped(a.position - b.position));
+            mouse->Click(*Game().tutorialOkButton);
         }
-        Game().UpdateFrame(kFrame);
-        seconds += kFrame;
+        else if (!mouse->Busy() && !Game().stopped && Game().timeScale != kTimeScale)
+        {
+            mouse->Type(kFastestKey);
+        }
+        else if (!mouse->Busy() && !Game().stopped && airplanes.size() == 2 &&
+                 airplanes[0]->state == cAirplane::Flying && airplanes[1]->state == cAirplane::Flying)
+        {
+            const cAirplane& a = *airplanes[turn % 2];
+            const cAirplane& b = *airplanes[(turn + 1) % 2];
+            mouse->SteerHeading(a, VectorToHeading(UnitVectorClamped(b.position - a.position)),
+                                a.targetSpeed);
+            ++turn;
+        }
+        mouse->BeforeFrame();
+        Frame();
     }
     EXPECT_TRUE(Game().stopped);
     EXPECT_FALSE(Game().won);
     EXPECT_EQ(Game().pendingScreen, cGame::kCrashScreen);
     EXPECT_FALSE(Game().IsScreenVisible(cGame::kCrashScreen));
-    Game().UpdateFrame(kFrame);
+    Frame();
     EXPECT_TRUE(Game().IsScreenVisible(cGame::kCrashScreen));
 }
 
-// Every shipped level must stay winnable on Normal: the pilot has to win it on `wins` of its seeds, trying
-// them in turn (seeds it has won on). The early levels of the hall-of-fame order (5, 8, 14, 6, 13, 9, 4) must
-// be won twice. The outcome of one seed can shift with the environment the program runs in, so the hard
-// levels list spare seeds. A content change that makes a level unwinnable fails here; the figures are printed
-// for the record.
-struct WinningSeeds
+// Every shipped level must stay winnable on Normal. The pilot flies each over a fixed range of seeds (1, 2,
+// ...) and must win at least the given number of them, so that a change in the order of random draws does not
+// mean picking seeds again. The levels a new player starts with (5, 8, 4) fly the most seeds; the others
+// fewer, to keep the run short. A level won on fewer seeds than before points to a change in the content or
+// the game; the figures are printed for the record.
+struct WinRate
 {
     uint8_t level;
-    int wins;
-    std::vector<unsigned> seeds;
+    unsigned seeds;
+    unsigned wins;
 };
 
-const WinningSeeds kWinningSeeds[] = {
-    {0, 1, {1, 4, 7}},      {1, 1, {1, 2, 4}},     {2, 1, {18, 1, 3, 29}}, {3, 1, {4, 5, 7}},
-    {4, 2, {7, 8, 11, 12}}, {5, 2, {1, 2, 3}},     {6, 2, {1, 2, 3, 4}},   {7, 1, {2, 3, 4}},
-    {8, 2, {1, 2, 3}},      {9, 2, {1, 2, 3, 4}},  {10, 1, {1, 2, 3}},     {11, 1, {2, 3, 9}},
-    {12, 1, {1, 4, 5}},     {13, 2, {1, 2, 3, 4}}, {14, 2, {1, 2, 3, 4}},  {15, 1, {9, 13, 18, 22, 25}},
+const WinRate kWinRates[] = {
+    {5, 12, 10}, {8, 12, 10}, {4, 12, 10}, {0, 4, 2},  {1, 4, 2},  {2, 4, 2},  {3, 4, 2},  {6, 4, 2},
+    {7, 4, 2},   {9, 4, 2},   {10, 4, 2},  {11, 4, 2}, {12, 4, 2}, {13, 4, 2}, {14, 4, 2}, {15, 4, 1},
 };
 
-TEST_F(Autopilot, WinsEveryShippedLevel)
+class AutopilotWinRate : public Autopilot, public ::testing::WithParamInterface<WinRate>
 {
-    for (const auto& [level, wins, seeds] : kWinningSeeds)
+};
+
+TEST_P(AutopilotWinRate, WinsTheShippedLevel)
+{
+    const auto& [level, seeds, wins] = GetParam();
+    RestoreShippedLevel(level);
+    unsigned won = 0;
+    for (unsigned seed = 1; seed <= seeds; ++seed)
     {
-        RestoreShippedLevel(level);
-        int won = 0;
-        for (size_t i = 0; i < seeds.size() && won < wins; ++i)
+        Start(level, seed);
+        const Outcome outcome = Fly(1800.0f);
+        won += outcome.won ? 1 : 0;
+        std::printf("level %02d seed %u: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, "
+                    "edges %.0f, proximity %.1f), %d go-arounds, %d commands, %d bubbles, %d frames\n",
+                    level, seed, Verdict(outcome), outcome.seconds, Game().landedCount,
+                    Game().level.numAirplanesToLand, Game().errorPoints, outcome.crossingPoints,
+                    outcome.edgePoints, outcome.proximityPoints, outcome.goArounds, outcome.commands,
+                    outcome.bubbles, outcome.frames);
+        for (const auto& airplane : Game().airplanes)
         {
-            Start(level, seeds[i]);
-            const Outcome outcome = Fly(1800.0f);
-            won += outcome.won ? 1 : 0;
-            std::printf("level %02d seed %u: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, "
-                        "edges %.0f, proximity %.1f), %d go-arounds\n",
-                        level, seeds[i], Verdict(outcome), outcome.seconds, Game().landedCount,
-                        Game().level.numAirplanesToLand, Game().errorPoints, outcome.crossingPoints,
-                        outcome.edgePoints, outcome.proximityPoints, outcome.goArounds);
-            for (const auto& airplane : Game().airplanes)
+            if (airplane->fuel <= 0.0f)
             {
-                if (airplane->fuel <= 0.0f)
-                {
-                    std::printf("   dry: initial fuel %.0f at (%.0f, %.0f) altitude %.0f, %zu in the air\n",
-                                airplane->initialFuel, airplane->position.x, airplane->position.y,
-                                airplane->altitude, Game().airplanes.size());
-                }
+                std::printf("   dry: initial fuel %.0f at (%.0f, %.0f) altitude %.0f, %zu in the air\n",
+                            airplane->initialFuel, airplane->position.x, airplane->position.y,
+                            airplane->altitude, Game().airplanes.size());
             }
         }
-        EXPECT_GE(won, wins) << "level " << int(level);
+        std::fflush(stdout);
     }
+    std::printf("level %02d: won %u of seeds 1-%u\n", level, won, seeds);
+    EXPECT_GE(won, wins) << "level " << int(level);
 }
+
+// One test a level, so that CTest can fly them side by side.
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, AutopilotWinRate, ::testing::ValuesIn(kWinRates),
+                         [](const ::testing::TestParamInfo<WinRate>& info)
+                         {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Level%02d", info.param.level);
+                             return std::string(name);
+                         });
 } // namespace
