@@ -164,7 +164,7 @@ void cMenu::RunIntro()
         ShowLogo("publisher_logo", kLogoFade, kLogoHold);
     }
     ShowLogo("velotar_logo", kLogoFade, kLogoHold);
-    g_musicPlayer->PlayMusic("sound/music/menu.ogg", 2);
+    g_musicPlayer->PlayMusic("sound/music/menu.ogg", cMusicPlayer::MODE_SWITCH_NOW);
     if (g_profileStore.CurrentProfile() != nullptr)
     {
         ShowMainMenu();

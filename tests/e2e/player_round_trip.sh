@@ -3,11 +3,15 @@
 # start with no save, create a profile by typing, choose Normal, start level 5, pause, go back to the menu and
 # exit through the confirmation. Passes when the game exits with code 0 and gamedata.dat holds what the
 # player did. Exits with 77 (skipped) when Xvfb or xdotool is not installed.
-# Usage: player_round_trip.sh <aerovinta executable> <save_summary executable>
+# Usage: player_round_trip.sh <aerovinta executable> <save_summary executable> [slowdown]
+# The slowdown multiplies every wait (sanitizer builds run several times slower).
 set -euo pipefail
 
 game=$1
 summary=$2
+slowdown=${3:-1}
+# Sanitizer builds: leaks of the display's own libraries are not the game's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan.supp"
 for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed"
@@ -39,21 +43,35 @@ mkdir -p "$work/save"
 APPDATA="$work/save" SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 
+wait_s() { sleep "$(awk -v s="$1" -v f="$slowdown" 'BEGIN { print s * f }')"; }
+# Waits up to `seconds` (times the slowdown) until the save file's summary contains `text`.
+wait_for_save() {
+  local text=$1 tries
+  tries=$(awk -v s="$2" -v f="$slowdown" 'BEGIN { print int(s * f * 10) }')
+  for _ in $(seq 1 "$tries"); do
+    if [ -f "$work/save/Aerovinta/gamedata.dat" ] && "$summary" "$work/save/Aerovinta" | grep -q "$text"; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "the save file never showed: $text"; cat "$work/game.log"; exit 1
+}
+
 # Screen positions on the 1366 x 768 display (the game starts full-screen on it).
 click() {
   xdotool mousemove "$1" "$2"
-  sleep 0.2
+  wait_s 0.2
   # Held for a few frames, as a finger would: the game polls the button once per frame.
   xdotool mousedown 1
-  sleep 0.15
+  wait_s 0.15
   xdotool mouseup 1
-  sleep 0.3
+  wait_s 0.3
 }
 key() {
   xdotool keydown "$1"
-  sleep 0.15
+  wait_s 0.15
   xdotool keyup "$1"
-  sleep 0.3
+  wait_s 0.3
 }
 step() { echo "== $*"; }
 alive() {
@@ -64,40 +82,42 @@ alive() {
 
 step "window and intro"
 xdotool search --sync --name "Aerovinta Demo" >/dev/null
-sleep 9
+wait_s 9
 alive
 step "profile created by typing"
 click 673 358          # (create a new profile)
 xdotool type --delay 120 "Pilot"
-sleep 0.3
+wait_s 0.3
 click 708 599          # OK
+wait_for_save "profile Pilot difficulty 0 opened 0" 20
 step "difficulty Normal"
 click 672 357          # New game
 click 672 397          # Normal
-sleep 3
+wait_s 3
 step "level 5 chosen and started"
 click 510 550          # Bergamo: chosen
 click 510 550          # again: started
-sleep 4
+wait_for_save "opened 0x20" 20
+wait_s 2
 alive
 step "welcome box and the first two tutorial hints closed, paused, back to the menu"
 click 677 486          # welcome box OK
-sleep 0.5
+wait_s 0.5
 click 682 414          # hint: welcome, controller
-sleep 0.5
+wait_s 0.5
 click 226 438          # hint: airplanes arrive
-sleep 0.3
+wait_s 0.3
 key Escape             # pause
-sleep 1
+wait_s 1
 click 685 345          # pause screen: menu
-sleep 3
+wait_s 3
 alive
 step "exit through the confirmation"
 click 672 520          # Exit
 click 548 485          # Yes
 
 status=0
-for _ in $(seq 1 150); do
+for _ in $(seq 1 "$(awk -v f="$slowdown" 'BEGIN { print int(150 * f) }')"); do
   if ! kill -0 "$game_pid" 2>/dev/null; then
     break
   fi

@@ -1,9 +1,10 @@
-#include "Autopilot.h"
+#include "MousePilot.h"
 #include "app/Application.h"
 #include "app/Entry.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"
 #include "platform/System.h"
+#include "platform/Window.h"
 #include "platform/portable/FileSystem.h"
 #include "support/Player.h"
 #include "support/TempGameFolder.h"
@@ -17,13 +18,13 @@
 
 namespace
 {
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kMaxLevelSeconds = 1500.0f;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kMaxLevelFrames = 25 * 60 * 60;
 
 // The whole game as a newcomer meets it, headless and in one process, from an empty save folder: the intro,
-// a typed profile, a difficulty, the map, levels flown by the autopilot, the summary back to the map. The
-// menus and the game's screens are worked with the mouse and the keyboard through the main loop; while a
-// level runs, the autopilot steers and the game advances on fixed frames.
+// a typed profile, a difficulty, the map, levels flown by the autopilot with the mouse, the summary back to
+// the map. Everything goes through the main loop as platform events, on a simulated clock of 60 frames a
+// second.
 class WholeGame : public ::testing::Test
 {
 protected:
@@ -31,13 +32,17 @@ protected:
     {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        plat::SetCounterStepForTesting(0.05);
+        plat::SetCounterStepForTesting(kFrame);
+        // Windowed on a large desktop: one virtual unit per pixel, so the mouse lands where it is aimed.
+        plat::OverrideDesktopSizeForTesting({1920, 1080});
         ASSERT_TRUE(StartUp());
+        cRenderer::GetInstance()->SetFullScreen(false);
         testevents::Window(SDL_WINDOWEVENT_FOCUS_GAINED);
     }
     void TearDown() override
     {
         ShutDown();
+        plat::OverrideDesktopSizeForTesting({0, 0});
         plat::SetCounterStepForTesting(0.0);
     }
 
@@ -71,36 +76,39 @@ protected:
         }
     }
 
-    // Flies the level until it is won or lost; true when won.
-    static bool Fly()
+    // Flies the level until it is won or lost; true when won. With the mouse every frame is a frame of the
+    // main loop; without it the autopilot sets the targets and the game runs on fixed frames, which is much
+    // quicker for the levels that only lead up to the end of the demo.
+    static bool Fly(bool withMouse)
     {
+        cMousePilot mousePilot(Game());
         cAutopilot pilot(Game());
-        float seconds = 0.0f;
-        while (seconds < kMaxLevelSeconds && g_activeMode == static_cast<IApplication*>(g_game))
+        for (int frame = 0; frame < kMaxLevelFrames && !Game().won; ++frame)
         {
             CloseHints();
             if (Game().stopped)
             {
                 break;
             }
-            pilot.Steer();
-            Game().UpdateFrame(kFrame);
-            seconds += kFrame;
+            if (withMouse)
+            {
+                mousePilot.Frame();
+            }
+            else
+            {
+                pilot.Steer();
+                Game().UpdateFrame(static_cast<float>(kFrame));
+            }
         }
-        // The win or loss screen shows after its delay.
-        for (int i = 0; i < 200 && !Game().IsScreenVisible(cGame::kWinScreen) &&
-                        !Game().IsScreenVisible(cGame::kCrashScreen) &&
-                        !Game().IsScreenVisible(cGame::kErrorPointsScreen);
-             ++i)
-        {
-            testplayer::Frame();
-        }
-        return Game().IsScreenVisible(cGame::kWinScreen);
+        // A drag may have been cut short: the button goes up before anything else is clicked.
+        testevents::MouseButton(SDL_BUTTON_LEFT, false);
+        testplayer::Frame();
+        return Game().won;
     }
 
     // Starts the chosen level from the map (second click), flies it and, when lost, restarts it from the loss
     // screen with the next seed; then leaves the won level through the win screen and the summary.
-    static void PlayAndWin(uint8_t level, const std::vector<unsigned>& seeds)
+    static void PlayAndWin(uint8_t level, const std::vector<unsigned>& seeds, bool withMouse)
     {
         ASSERT_TRUE(Menu().IsVisible(cMenu::kMapScreen));
         testplayer::Click(*Menu().levelButtons[level]);
@@ -108,14 +116,14 @@ protected:
         std::srand(seeds[0]);
         testplayer::Click(*Menu().levelButtons[level]);
         ASSERT_EQ(g_activeMode, g_game);
-        bool won = Fly();
+        bool won = Fly(withMouse);
         for (size_t i = 1; i < seeds.size() && !won; ++i)
         {
             const int loss =
                 Game().IsScreenVisible(cGame::kCrashScreen) ? cGame::kCrashScreen : cGame::kErrorPointsScreen;
             std::srand(seeds[i]);
             testplayer::Click(*Game().screens[static_cast<size_t>(loss)]->Buttons()[0]); // restart
-            won = Fly();
+            won = Fly(withMouse);
         }
         ASSERT_TRUE(won) << "level " << int(level);
         testplayer::Click(*Game().screens[cGame::kWinScreen]->Buttons()[0]);
@@ -152,7 +160,7 @@ TEST_F(WholeGame, FromTheFirstStartThroughTheDemoLevelsToTheEndOfTheDemo)
     EXPECT_TRUE(Menu().levelButtons[5]->flags == 0);
     EXPECT_NE(Menu().levelButtons[8]->flags & IWindowObject::Disabled, 0);
 
-    PlayAndWin(5, {1, 2, 3, 4, 5, 6});
+    PlayAndWin(5, {1, 2, 3, 4, 5, 6}, true);
     const Profile& pilot = *g_profileStore.CurrentProfile();
     EXPECT_EQ(pilot.difficulty, 1);
     EXPECT_NE(pilot.levelsCompleted & (1u << 5), 0u);
@@ -170,14 +178,14 @@ TEST_F(WholeGame, FromTheFirstStartThroughTheDemoLevelsToTheEndOfTheDemo)
     {
         testplayer::Click(*Menu().Screen(cMenu::kMenuTutorialScreen).Buttons()[0]);
     }
-    PlayAndWin(8, {1, 2, 3, 4, 5, 6});
+    PlayAndWin(8, {1, 2, 3, 4, 5, 6}, false);
     EXPECT_EQ(Menu().levelButtons[4]->flags & IWindowObject::Disabled, 0);
     EXPECT_FALSE(Menu().IsVisible(cMenu::kDemoEndScreen));
     if (Menu().IsVisible(cMenu::kMenuTutorialScreen))
     {
         testplayer::Click(*Menu().Screen(cMenu::kMenuTutorialScreen).Buttons()[0]);
     }
-    PlayAndWin(4, {7, 8, 11, 12, 1, 2, 3});
+    PlayAndWin(4, {7, 8, 11, 12, 1, 2, 3}, false);
     EXPECT_TRUE(Menu().IsVisible(cMenu::kDemoEndScreen));
     EXPECT_NE(Menu().Screen(cMenu::kMapScreen).flags & IWindowObject::Disabled, 0);
     EXPECT_EQ(pilot.levelsCompleted, (1u << 4) | (1u << 5) | (1u << 8));
