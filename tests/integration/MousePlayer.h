@@ -23,7 +23,7 @@ class cMousePlayer
 {
 public:
     // One frame's part of an action. False drops the rest of the action (the button is let go).
-    using Step = std::function<bool(cGame&)>;
+    using Step = std::function<bool()>;
 
     explicit cMousePlayer(cGame& game_) : game(game_) {}
 
@@ -38,7 +38,7 @@ public:
         }
         const Step step = std::move(steps.front());
         steps.pop_front();
-        if (!step(game))
+        if (!step())
         {
             steps.clear();
             Release();
@@ -48,30 +48,25 @@ public:
     void ClickAt(int x, int y)
     {
         steps.emplace_back(
-            [this, x, y](cGame&)
+            [this, x, y]
             {
                 Press(x, y);
                 return true;
             });
-        steps.emplace_back(
-            [this](cGame&)
-            {
-                Release();
-                return true;
-            });
+        LetGo();
     }
 
     // A key pressed in one frame and let go in the next.
     void Type(SDL_Scancode key)
     {
         steps.emplace_back(
-            [key](cGame&)
+            [key]
             {
                 testevents::Key(key, true);
                 return true;
             });
         steps.emplace_back(
-            [key](cGame&)
+            [key]
             {
                 testevents::Key(key, false);
                 return true;
@@ -90,9 +85,9 @@ public:
     void SteerHeading(const cAirplane& airplane, float heading, float speed)
     {
         Select(airplane);
-        steps.emplace_back([this, &airplane](cGame&) { return GrabArrow(airplane); });
+        steps.emplace_back([this, &airplane] { return GrabArrow(airplane); });
         steps.emplace_back(
-            [this, &airplane, heading, speed](cGame&)
+            [this, &airplane, heading, speed]
             {
                 if (game.dragMode != kHeadingDrag || !Selected(airplane))
                 {
@@ -105,21 +100,16 @@ public:
                 Move(RoundNearest(to.x), RoundNearest(to.y));
                 return true;
             });
-        steps.emplace_back(
-            [this](cGame&)
-            {
-                Release();
-                return true;
-            });
+        LetGo();
     }
 
     // Selects the airplane if needed, then drags its altitude marker along the ruler.
     void SteerAltitude(const cAirplane& airplane, float altitude)
     {
         Select(airplane);
-        steps.emplace_back([this, &airplane](cGame&) { return GrabAltitudeMarker(airplane); });
+        steps.emplace_back([this, &airplane] { return GrabAltitudeMarker(airplane); });
         steps.emplace_back(
-            [this, &airplane, altitude](cGame&)
+            [this, &airplane, altitude]
             {
                 if (game.dragMode != kAltitudeDrag || !Selected(airplane))
                 {
@@ -128,12 +118,7 @@ public:
                 Move(x, RoundNearest(airplane.position.y + kRulerHalf - altitude / kMetresPerUnit));
                 return true;
             });
-        steps.emplace_back(
-            [this](cGame&)
-            {
-                Release();
-                return true;
-            });
+        LetGo();
     }
 
     // Where the pointer is, in virtual units.
@@ -141,6 +126,17 @@ public:
     int y = 0;
 
 private:
+    // A step that lets the button go.
+    void LetGo()
+    {
+        steps.emplace_back(
+            [this]
+            {
+                Release();
+                return true;
+            });
+    }
+
     // How the game reads a drag (what a player learns from the arrow and the ruler).
     static constexpr uint8_t kHeadingDrag = 1;
     static constexpr uint8_t kAltitudeDrag = 2;
@@ -196,7 +192,7 @@ private:
             return;
         }
         steps.emplace_back(
-            [this, &airplane](cGame&)
+            [this, &airplane]
             {
                 const int index = IndexOf(airplane);
                 if (index < 0)
@@ -219,7 +215,7 @@ private:
                 return false;
             });
         steps.emplace_back(
-            [this, &airplane](cGame&)
+            [this, &airplane]
             {
                 Release();
                 return Selected(airplane);
