@@ -1,4 +1,5 @@
-#include "MousePilot.h"
+#include "Autopilot.h"
+#include "MousePlayer.h"
 #include "app/Application.h"
 #include "app/Entry.h"
 #include "data/ProfileStore.h"
@@ -14,17 +15,21 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace
 {
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kMaxLevelFrames = 25 * 60 * 60;
+constexpr int kMaxLevelFrames = 10 * 60 * 60;
+constexpr float kFastest = 3.0f;
+// A small desktop keeps the software renderer's frames cheap; clicks go through the scaling.
+constexpr int kDesktopWidth = 342;
 
 // The whole game as a newcomer meets it, headless and in one process, from an empty save folder: the intro,
-// a typed profile, a difficulty, the map, levels flown by the autopilot with the mouse, the summary back to
-// the map. Everything goes through the main loop as platform events, on a simulated clock of 60 frames a
-// second.
+// a typed profile, a difficulty, the map, the demo's levels flown by the autopilot with the mouse, the
+// summary back to the map. Everything goes through the main loop as platform events, on a simulated clock of
+// 60 frames a second.
 class WholeGame : public ::testing::Test
 {
 protected:
@@ -33,10 +38,8 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         plat::SetCounterStepForTesting(kFrame);
-        // Windowed on a large desktop: one virtual unit per pixel, so the mouse lands where it is aimed.
-        plat::OverrideDesktopSizeForTesting({1920, 1080});
+        plat::OverrideDesktopSizeForTesting({kDesktopWidth, kDesktopWidth * 9 / 16});
         ASSERT_TRUE(StartUp());
-        cRenderer::GetInstance()->SetFullScreen(false);
         testevents::Window(SDL_WINDOWEVENT_FOCUS_GAINED);
     }
     void TearDown() override
@@ -56,59 +59,72 @@ protected:
         return bytes;
     }
 
-    // Closes whatever stops the running level (the welcome box, a tutorial hint) with its OK button.
-    static void CloseHints()
+    static bool Lost()
     {
-        for (int i = 0; i < 20 && Game().stopped && !Game().won; ++i)
+        return Game().pendingScreenDelay > 0.0f || Game().IsScreenVisible(cGame::kCrashScreen) ||
+               Game().IsScreenVisible(cGame::kErrorPointsScreen);
+    }
+
+    // The mouse's next action: the briefing and the hints are clicked away, the game sped up, then the
+    // autopilot's next command given.
+    static void Act(cAutopilot& pilot, cMousePlayer& mouse, bool running)
+    {
+        if (Game().IsWelcomeBoxVisible())
         {
-            if (Game().IsWelcomeBoxVisible())
+            mouse.Click(*Game().messageBox->okButton);
+        }
+        else if (Game().IsScreenVisible(cGame::kTutorialScreen))
+        {
+            mouse.Click(*Game().tutorialOkButton);
+        }
+        else if (running && Game().timeScale != kFastest)
+        {
+            mouse.Type(SDL_SCANCODE_3);
+        }
+        else if (const auto command = running ? pilot.NextCommand(Game().selectedPlane) : std::nullopt)
+        {
+            if (command->altitude)
             {
-                testplayer::Click(*Game().messageBox->okButton);
-            }
-            else if (Game().IsScreenVisible(cGame::kTutorialScreen))
-            {
-                testplayer::Click(*Game().tutorialOkButton);
+                mouse.SteerAltitude(*command->airplane, command->targetAltitude);
             }
             else
             {
-                testplayer::Frame();
+                mouse.SteerHeading(*command->airplane, command->heading, command->speed);
             }
         }
     }
 
-    // Flies the level until it is won or lost; true when won. With the mouse every frame is a frame of the
-    // main loop; without it the autopilot sets the targets and the game runs on fixed frames, which is much
-    // quicker for the levels that only lead up to the end of the demo.
-    static bool Fly(bool withMouse)
+    // Flies the level with the mouse at the fastest game speed until it is won or lost; true when won.
+    static bool Fly()
     {
-        cMousePilot mousePilot(Game());
         cAutopilot pilot(Game());
-        for (int frame = 0; frame < kMaxLevelFrames && !Game().won; ++frame)
+        cMousePlayer mouse(Game());
+        for (int frame = 0; frame < kMaxLevelFrames && !Game().won && !Lost(); ++frame)
         {
-            CloseHints();
-            if (Game().stopped)
-            {
-                break;
-            }
-            if (withMouse)
-            {
-                mousePilot.Frame();
-            }
-            else
+            const bool running = !Game().stopped;
+            if (running)
             {
                 pilot.Steer();
-                Game().UpdateFrame(static_cast<float>(kFrame));
             }
+            if (!mouse.Busy())
+            {
+                Act(pilot, mouse, running);
+            }
+            mouse.BeforeFrame();
+            testplayer::Frame();
         }
-        // A drag may have been cut short: the button goes up before anything else is clicked.
-        testevents::MouseButton(SDL_BUTTON_LEFT, false);
-        testplayer::Frame();
+        // The button goes up before anything else is clicked.
+        while (mouse.Busy())
+        {
+            mouse.BeforeFrame();
+            testplayer::Frame();
+        }
         return Game().won;
     }
 
     // Starts the chosen level from the map (second click), flies it and, when lost, restarts it from the loss
     // screen with the next seed; then leaves the won level through the win screen and the summary.
-    static void PlayAndWin(uint8_t level, const std::vector<unsigned>& seeds, bool withMouse)
+    static void PlayAndWin(uint8_t level, const std::vector<unsigned>& seeds)
     {
         ASSERT_TRUE(Menu().IsVisible(cMenu::kMapScreen));
         testplayer::Click(*Menu().levelButtons[level]);
@@ -116,14 +132,14 @@ protected:
         std::srand(seeds[0]);
         testplayer::Click(*Menu().levelButtons[level]);
         ASSERT_EQ(g_activeMode, g_game);
-        bool won = Fly(withMouse);
+        bool won = Fly();
         for (size_t i = 1; i < seeds.size() && !won; ++i)
         {
             const int loss =
                 Game().IsScreenVisible(cGame::kCrashScreen) ? cGame::kCrashScreen : cGame::kErrorPointsScreen;
             std::srand(seeds[i]);
             testplayer::Click(*Game().screens[static_cast<size_t>(loss)]->Buttons()[0]); // restart
-            won = Fly(withMouse);
+            won = Fly();
         }
         ASSERT_TRUE(won) << "level " << int(level);
         testplayer::Click(*Game().screens[cGame::kWinScreen]->Buttons()[0]);
@@ -160,7 +176,7 @@ TEST_F(WholeGame, FromTheFirstStartThroughTheDemoLevelsToTheEndOfTheDemo)
     EXPECT_TRUE(Menu().levelButtons[5]->flags == 0);
     EXPECT_NE(Menu().levelButtons[8]->flags & IWindowObject::Disabled, 0);
 
-    PlayAndWin(5, {1, 2, 3, 4, 5, 6}, true);
+    PlayAndWin(5, {1, 2, 3, 4, 5, 6});
     const Profile& pilot = *g_profileStore.CurrentProfile();
     EXPECT_EQ(pilot.difficulty, 1);
     EXPECT_NE(pilot.levelsCompleted & (1u << 5), 0u);
@@ -178,14 +194,14 @@ TEST_F(WholeGame, FromTheFirstStartThroughTheDemoLevelsToTheEndOfTheDemo)
     {
         testplayer::Click(*Menu().Screen(cMenu::kMenuTutorialScreen).Buttons()[0]);
     }
-    PlayAndWin(8, {1, 2, 3, 4, 5, 6}, false);
+    PlayAndWin(8, {1, 2, 3, 4, 5, 6});
     EXPECT_EQ(Menu().levelButtons[4]->flags & IWindowObject::Disabled, 0);
     EXPECT_FALSE(Menu().IsVisible(cMenu::kDemoEndScreen));
     if (Menu().IsVisible(cMenu::kMenuTutorialScreen))
     {
         testplayer::Click(*Menu().Screen(cMenu::kMenuTutorialScreen).Buttons()[0]);
     }
-    PlayAndWin(4, {7, 8, 11, 12, 1, 2, 3}, false);
+    PlayAndWin(4, {7, 8, 11, 12, 1, 2, 3});
     EXPECT_TRUE(Menu().IsVisible(cMenu::kDemoEndScreen));
     EXPECT_NE(Menu().Screen(cMenu::kMapScreen).flags & IWindowObject::Disabled, 0);
     EXPECT_EQ(pilot.levelsCompleted, (1u << 4) | (1u << 5) | (1u << 8));
