@@ -2,12 +2,12 @@
 // short file or a lost profile. A child saves in a loop and is killed with SIGKILL at random moments.
 #include "data/ConfigReader.h"
 #include "data/ProfileStore.h"
-#include "data/SafeFileWrite.h"
 #include "data/TempFolder.h"
 #include "platform/portable/FileSystem.h"
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -19,6 +19,10 @@
 namespace
 {
 constexpr int kKills = 250;
+// Kills go on past kKills until this many landed inside a write (a slow build spends less of each round
+// writing), up to kMostKills.
+constexpr int kLeastInsideAWrite = 3;
+constexpr int kMostKills = 2000;
 
 struct KillFigures
 {
@@ -26,15 +30,17 @@ struct KillFigures
     int midWrite = 0; // kills that left the temporary twin behind: the writer was inside a save
 };
 
-// Forks a child that runs `work` for ever and kills it at a random moment once it is in its loop, `kKills`
-// times; after each kill `check` sees the files the child left.
+// Forks a child that runs `work` for ever and kills it at a random moment once it is in its loop, at least
+// `kKills` times; after each kill `check` sees the files the child left.
 KillFigures KillRepeatedly(const std::string& temporary, const std::function<void(int)>& work,
                            const std::function<void()>& check)
 {
     std::mt19937 random(13);
     std::uniform_int_distribution<int> pause(0, 2000);
     KillFigures figures;
-    for (int k = 0; k < kKills && !::testing::Test::HasFatalFailure(); ++k)
+    for (int k = 0; (k < kKills || figures.midWrite < kLeastInsideAWrite) && k < kMostKills &&
+                    !::testing::Test::HasFatalFailure();
+         ++k)
     {
         int running[2];
         EXPECT_EQ(pipe(running), 0);
@@ -108,7 +114,7 @@ TEST(KillSafeSave, ProfileStoreKilledWhileSavingKeepsTheOldOrTheNewFile)
             EXPECT_EQ(NameOf(loaded.Profiles()[1].name), "Player1");
         });
     // Without kills inside a write the test would prove nothing; with a direct write of the file it fails.
-    EXPECT_GT(figures.midWrite, 0);
+    EXPECT_GE(figures.midWrite, kLeastInsideAWrite);
 }
 
 TEST(KillSafeSave, ConfigurationTwinKilledWhileWrittenIsWholeOrAbsent)
@@ -133,12 +139,18 @@ TEST(KillSafeSave, ConfigurationTwinKilledWhileWrittenIsWholeOrAbsent)
 
     const std::string name = folder.File("level.ini");
     folder.Write("level.ini", plainA);
+    folder.Write("a.ini", plainA);
+    folder.Write("b.ini", plainB);
     const KillFigures figures = KillRepeatedly(
         name + ".dat.tmp",
         [&](int round)
         {
-            const std::string& plain = round % 2 == 0 ? plainB : plainA;
-            WriteFileReplacing(name, std::vector<uint8_t>(plain.begin(), plain.end()));
+            // The plain file is switched by a link and a rename: cheap, so most of each round is the
+            // reader's.
+            std::error_code error;
+            std::filesystem::create_hard_link(folder.File(round % 2 == 0 ? "b.ini" : "a.ini"), name + ".next",
+                                              error);
+            std::filesystem::rename(name + ".next", name, error);
             plat::RemoveFile(name + ".dat");
             cConfigReader().Load(name);
         },
@@ -156,5 +168,5 @@ TEST(KillSafeSave, ConfigurationTwinKilledWhileWrittenIsWholeOrAbsent)
             const std::string background = reader.GetString("levelBackground");
             EXPECT_TRUE(background == "map_a" || background == "map_b") << background;
         });
-    EXPECT_GT(figures.midWrite, 0);
+    EXPECT_GE(figures.midWrite, kLeastInsideAWrite);
 }
