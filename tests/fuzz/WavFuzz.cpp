@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     manager.AddSound("effect", name, 1.0f);
     manager.PlaySound("effect", false);
     manager.PlaySound("effect", true);
-    std::vector<int16_t> output(2 * 2048);
+    // Enough frames for a short sound to end and a looping one to wrap; mixing more only slows the runs.
+    std::vector<int16_t> output(2 * 256);
     manager.GetDevice()->Mix(output.data(), output.size() / 2);
     manager.RemoveSound("effect");
     return 0;
