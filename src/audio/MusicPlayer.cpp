@@ -1,5 +1,6 @@
 #include "audio/MusicPlayer.h"
 
+#include "audio/OggMemorySource.h"
 #include "audio/VolumeLevel.h"
 #include "platform/portable/FileSystem.h"
 
@@ -54,49 +55,6 @@ cMusicPlayer::~cMusicPlayer()
     }
 }
 
-size_t cMusicPlayer::ReadSource(void* destination, size_t size, size_t count, void* source)
-{
-    auto& memory = *static_cast<MemorySource*>(source);
-    const size_t left = memory.size - memory.position;
-    const size_t wanted = size != 0 && count > left / size ? left : size * count;
-    std::memcpy(destination, memory.data + memory.position, wanted);
-    memory.position += static_cast<uint32_t>(wanted);
-    return wanted;
-}
-
-int cMusicPlayer::SeekSource(void* source, int64_t offset, int whence)
-{
-    auto& memory = *static_cast<MemorySource*>(source);
-    int64_t position = memory.position;
-    switch (whence)
-    {
-    case SEEK_SET:
-        position = offset;
-        break;
-    case SEEK_CUR:
-        position += offset;
-        break;
-    case SEEK_END:
-        position = int64_t{memory.size} + offset;
-        break;
-    default:
-        return 0;
-    }
-    memory.position = static_cast<uint32_t>(std::clamp<int64_t>(position, 0, memory.size));
-    return 0;
-}
-
-int cMusicPlayer::CloseSource(void*)
-{
-    // The memory belongs to the player.
-    return 0;
-}
-
-long cMusicPlayer::TellSource(void* source)
-{
-    return static_cast<MemorySource*>(source)->position;
-}
-
 std::optional<std::string> cMusicPlayer::TakeNextTrack(bool forSwitch)
 {
     std::lock_guard guard(nextTrackLock);
@@ -133,10 +91,11 @@ bool cMusicPlayer::OpenTrack(bool restart)
         decodeFirst = true;
     }
     LoadTrack(file, static_cast<uint32_t>(size));
-    const ov_callbacks callbacks{ReadSource, SeekSource, CloseSource, TellSource};
+    const ov_callbacks callbacks{OggMemorySource::Read, OggMemorySource::Seek, OggMemorySource::Close,
+                                 OggMemorySource::Tell};
     if (ov_open_callbacks(&source, decoder.get(), nullptr, 0, callbacks) != 0)
     {
-        source = MemorySource{};
+        source = OggMemorySource{};
         return false;
     }
     trackLoaded = true;
@@ -165,7 +124,7 @@ void cMusicPlayer::LoadTrack(FILE* file, uint32_t size)
     std::rewind(file);
     const size_t read = std::fread(fileData.data(), 1, size, file);
     std::fclose(file);
-    source = MemorySource{fileData.data(), static_cast<uint32_t>(read), 0};
+    source = OggMemorySource{fileData.data(), static_cast<uint32_t>(read), 0};
 }
 
 void cMusicPlayer::DecodeBlock()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/OggMemorySource.h"
 #include "platform/Event.h"
 #include "platform/SoundBuffer.h"
 #include "platform/SoundDevice.h"
@@ -50,19 +51,6 @@ public:
     plat::cSoundBuffer* GetStreamBuffer() const { return streamBuffer.get(); }
 
 private:
-    // The compressed track in memory, as the decoder reads it.
-    struct MemorySource
-    {
-        const uint8_t* data = nullptr;
-        uint32_t size = 0;
-        uint32_t position = 0;
-    };
-
-    static size_t ReadSource(void* destination, size_t size, size_t count, void* source);
-    static int SeekSource(void* source, int64_t offset, int whence);
-    static int CloseSource(void* source);
-    static long TellSource(void* source);
-
     // The queued name, or for a switch the name it was asked with (clearing the request).
     std::optional<std::string> TakeNextTrack(bool forSwitch);
     // The steps below run with `busy` held.
@@ -78,7 +66,7 @@ private:
     std::unique_ptr<plat::cSoundBuffer> streamBuffer;
     std::vector<uint8_t> pcmBlock;
     std::vector<uint8_t> fileData;
-    MemorySource source;
+    OggMemorySource source;
     std::unique_ptr<OggVorbis_File> decoder;
     // Set by the main thread and taken by whichever thread opens the track, so it has its own lock, which
     // also covers setting and clearing `switchRequest`.

@@ -27,16 +27,19 @@ void cSoundManager::AddSound(const std::string& name, const std::string& fileNam
 {
     std::vector<uint8_t> file;
     WavSound wav;
-    if (device == nullptr || !plat::ReadWholeFile(fileName, file) || !ReadWav(file, wav))
+    if (!plat::ReadWholeFile(fileName, file) || !ReadWav(file, wav))
     {
         return;
     }
+    // Without a device the name is still known, with a silent variant: playing it takes the same random draw
+    // as with sound, so a game plays out the same whether or not a sound device exists.
     NamedSound* sound = FindSound(name);
     if (sound == nullptr)
     {
         sound = &sounds.emplace_back(NamedSound{name, {}});
     }
-    sound->variants.push_back(Variant{CreateSampleBuffer(wav), fileName, weight});
+    sound->variants.push_back(
+        Variant{device != nullptr ? CreateSampleBuffer(wav) : nullptr, fileName, weight});
 }
 
 std::unique_ptr<plat::cSoundBuffer> cSoundManager::CreateSampleBuffer(const WavSound& wav)

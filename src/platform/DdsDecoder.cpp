@@ -7,7 +7,6 @@ namespace plat
 namespace
 {
 constexpr size_t kHeaderSize = 128; // "DDS " and the 124-byte surface description
-constexpr int kMaxSide = 16384;
 constexpr uint32_t kFlagAlphaPixels = 0x1;
 constexpr uint32_t kFlagFourCC = 0x4;
 constexpr uint32_t kFlagRgb = 0x40;
@@ -226,7 +225,7 @@ Result DecodeDds(const uint8_t* data, size_t size, sImage& image)
     }
     const uint32_t height = ReadU32(data + 12);
     const uint32_t width = ReadU32(data + 16);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
+    if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide)
     {
         return kErrBadImage;
     }

@@ -28,6 +28,31 @@ bool HasDdsExtension(const std::string& path)
     const std::string ext = path.substr(dot + 1);
     return (ext[0] | 0x20) == 'd' && (ext[1] | 0x20) == 'd' && (ext[2] | 0x20) == 's';
 }
+
+// True when the file can hold the image its header declares. The decoder would otherwise allocate the whole
+// image first and fill what the file lacks with zeros, so a few damaged bytes could ask for gigabytes.
+bool TgaHoldsItsPixels(const uint8_t* data, size_t size)
+{
+    constexpr size_t kHeaderSize = 18;
+    if (size < kHeaderSize)
+    {
+        return false;
+    }
+    const auto u16 = [data](size_t at) { return static_cast<size_t>(data[at] | data[at + 1] << 8); };
+    const size_t width = u16(12);
+    const size_t height = u16(14);
+    if (width > kMaxImageSide || height > kMaxImageSide)
+    {
+        return false;
+    }
+    const size_t mapBytes = data[1] == 1 ? u16(5) * ((data[7] + 7u) / 8u) : 0;
+    const size_t pixelBytes = (data[16] + 7u) / 8u;
+    const size_t pixels = width * height;
+    // A run-length packet is a count byte and at least one pixel value, and covers at most 128 pixels.
+    const bool runLength = (data[2] & 8) != 0;
+    const size_t least = runLength ? (pixels + 127) / 128 * (1 + pixelBytes) : pixels * pixelBytes;
+    return size - kHeaderSize >= data[0] + mapBytes + least;
+}
 } // namespace
 
 Result LoadImageFile(const std::string& path, sImage& image)
@@ -47,7 +72,7 @@ Result LoadImageFile(const std::string& path, sImage& image)
 
 Result DecodeTga(const uint8_t* data, size_t size, sImage& image)
 {
-    if (size > static_cast<size_t>(std::numeric_limits<int>::max()))
+    if (size > static_cast<size_t>(std::numeric_limits<int>::max()) || !TgaHoldsItsPixels(data, size))
     {
         return kErrBadImage;
     }

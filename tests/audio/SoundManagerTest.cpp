@@ -3,6 +3,7 @@
 #include "AudioTestFiles.h"
 #include "platform/portable/FileSystem.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace
@@ -209,17 +210,32 @@ TEST_F(SoundManagerTest, VolumesBecomeLevels)
     EXPECT_EQ(manager.GetInstanceBuffer(slot + 1)->GetVolume(), -602);
 }
 
-TEST(SoundManagerWithoutDevice, StaysSilent)
+TEST(SoundManagerWithoutDevice, StaysSilentButDrawsTheSameRandomNumbers)
 {
-    cSoundManager manager(nullptr);
+    // A game recorded with sound must play out the same without: every effect takes its random draw either
+    // way, and a name with no readable file takes none either way.
     cTempFolder folder;
     const std::vector<uint8_t> bytes = BuildWav(WavParts{.samples = ConstantSamples16(10, 1, 5)});
     ASSERT_TRUE(plat::WriteWholeFile(folder.File("a.wav"), bytes.data(), bytes.size()));
-    manager.AddSound("a", folder.File("a.wav"), 1.0f);
-    EXPECT_EQ(manager.CreateInstance("a"), -1);
-    manager.PlaySound("a", false);
-    manager.StopInstance(-1);
-    manager.RemoveSound("a");
-    EXPECT_EQ(manager.GetDevice(), nullptr);
+    std::vector<int> after;
+    for (const bool withDevice : {true, false})
+    {
+        cSoundManager manager(withDevice ? std::make_unique<plat::cSoundDevice>() : nullptr);
+        manager.AddSound("a", folder.File("a.wav"), 1.0f);
+        manager.AddSound("missing", folder.File("missing.wav"), 1.0f);
+        std::srand(7);
+        EXPECT_EQ(manager.CreateInstance("a") >= 0, withDevice);
+        manager.PlaySound("a", false);
+        manager.PlaySound("missing", false);
+        manager.StopInstance(-1);
+        after.push_back(std::rand());
+        manager.RemoveSound("a");
+        EXPECT_EQ(manager.GetDevice() != nullptr, withDevice);
+    }
+    std::srand(7);
+    std::rand();
+    std::rand();
+    EXPECT_EQ(after[0], std::rand()) << "two draws with a device";
+    EXPECT_EQ(after[1], after[0]) << "the same draws without one";
 }
 } // namespace

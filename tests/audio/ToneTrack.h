@@ -8,11 +8,12 @@
 #include <string>
 #include <vorbis/vorbisenc.h>
 
-// Writes a 44,100 Hz stereo Ogg Vorbis file of a sine tone (left) and its octave (right), with white noise of
-// the given amplitude mixed in (music-like work for the decoder); 0 seconds writes a track with headers but
-// no samples. Returns false when the file cannot be written.
+// Writes an Ogg Vorbis file (44,100 Hz stereo unless told otherwise) of a sine tone in the first channel and
+// its octave in the second, with white noise of the given amplitude mixed in (music-like work for the
+// decoder); 0 seconds writes a track with headers but no samples. Returns false when the file cannot be
+// written.
 inline bool WriteToneTrack(const std::string& path, double seconds, double frequency = 440.0,
-                           double noise = 0.0)
+                           double noise = 0.0, int channelCount = 2, long rate = 44100)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
@@ -21,7 +22,7 @@ inline bool WriteToneTrack(const std::string& path, double seconds, double frequ
     }
     vorbis_info info;
     vorbis_info_init(&info);
-    vorbis_encode_init_vbr(&info, 2, 44100, 0.4f);
+    vorbis_encode_init_vbr(&info, channelCount, rate, 0.4f);
     vorbis_comment comment;
     vorbis_comment_init(&comment);
     vorbis_dsp_state dsp;
@@ -41,7 +42,7 @@ inline bool WriteToneTrack(const std::string& path, double seconds, double frequ
         std::fwrite(page.header, 1, page.header_len, file);
         std::fwrite(page.body, 1, page.body_len, file);
     }
-    const long total = std::lround(seconds * 44100.0);
+    const long total = std::lround(seconds * static_cast<double>(rate));
     long written = 0;
     uint32_t noiseState = 12345;
     auto nextNoise = [&]
@@ -57,9 +58,12 @@ inline bool WriteToneTrack(const std::string& path, double seconds, double frequ
             float** channels = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
             for (long i = 0; i < count; ++i)
             {
-                const double t = static_cast<double>(written + i) / 44100.0;
-                channels[0][i] = static_cast<float>(0.5 * std::sin(2.0 * M_PI * frequency * t) + nextNoise());
-                channels[1][i] = static_cast<float>(0.5 * std::sin(4.0 * M_PI * frequency * t) + nextNoise());
+                const double t = static_cast<double>(written + i) / static_cast<double>(rate);
+                for (int c = 0; c < channelCount; ++c)
+                {
+                    channels[c][i] = static_cast<float>(0.5 * std::sin(2.0 * (c + 1) * M_PI * frequency * t) +
+                                                        nextNoise());
+                }
             }
             written += count;
         }

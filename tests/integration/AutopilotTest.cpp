@@ -44,8 +44,7 @@ class Autopilot : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        // Sound effects draw from the random generator once their names are registered, which needs a sound
-        // device: the seeds below hold with the dummy device whether the program runs alone or under CTest.
+        // Headless with the dummy drivers, whether the program runs alone or under CTest.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         plat::SetCounterStepForTesting(kFrame);

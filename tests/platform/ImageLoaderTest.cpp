@@ -1,6 +1,7 @@
 #include "platform/ImageLoader.h"
 
 #include "platform/DdsDecoder.h"
+#include "platform/ImageFiles.h"
 #include "platform/portable/FileSystem.h"
 
 #include <filesystem>
@@ -9,108 +10,6 @@
 
 namespace
 {
-using Bytes = std::vector<uint8_t>;
-
-void PutU16(Bytes& b, uint32_t v)
-{
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void PutU32(Bytes& b, uint32_t v)
-{
-    PutU16(b, v & 0xFFFF);
-    PutU16(b, v >> 16);
-}
-
-// Pixels of the 2 x 2 test picture, top row first: red, red / blue, half-transparent white.
-const uint32_t kPicture[4] = {0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0x80FFFFFFu};
-
-void PutTgaPixel(Bytes& b, uint32_t argb, int bits)
-{
-    b.insert(b.end(),
-             {static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb >> 16)});
-    if (bits == 32)
-    {
-        b.push_back(static_cast<uint8_t>(argb >> 24));
-    }
-}
-
-Bytes MakeTga(bool rle, int bits, bool topOrigin)
-{
-    Bytes b = {0, 0, static_cast<uint8_t>(rle ? 10 : 2), 0, 0, 0, 0, 0};
-    PutU16(b, 0);
-    PutU16(b, 0);
-    PutU16(b, 2);
-    PutU16(b, 2);
-    b.push_back(static_cast<uint8_t>(bits));
-    b.push_back(static_cast<uint8_t>((bits == 32 ? 8 : 0) | (topOrigin ? 0x20 : 0)));
-    const auto redRow = [&]
-    {
-        if (rle)
-        {
-            b.push_back(0x81); // a run of two
-            PutTgaPixel(b, kPicture[0], bits);
-            return;
-        }
-        PutTgaPixel(b, kPicture[0], bits);
-        PutTgaPixel(b, kPicture[1], bits);
-    };
-    const auto mixedRow = [&]
-    {
-        if (rle)
-        {
-            b.push_back(0x01); // two raw pixels
-        }
-        PutTgaPixel(b, kPicture[2], bits);
-        PutTgaPixel(b, kPicture[3], bits);
-    };
-    if (topOrigin)
-    {
-        redRow();
-        mixedRow();
-    }
-    else
-    {
-        mixedRow();
-        redRow();
-    }
-    return b;
-}
-
-Bytes MakeDdsHeader(uint32_t width, uint32_t height, uint32_t formatFlags, uint32_t fourCC, uint32_t bits,
-                    std::initializer_list<uint32_t> masks)
-{
-    Bytes b = {'D', 'D', 'S', ' '};
-    PutU32(b, 124);
-    PutU32(b, 0x1007); // caps, height, width, pixel format
-    PutU32(b, height);
-    PutU32(b, width);
-    for (int i = 0; i < 2 + 1 + 11; ++i) // pitch, depth, mip count, reserved
-    {
-        PutU32(b, 0);
-    }
-    PutU32(b, 32);
-    PutU32(b, formatFlags);
-    PutU32(b, fourCC);
-    PutU32(b, bits);
-    for (uint32_t mask : masks)
-    {
-        PutU32(b, mask);
-    }
-    b.resize(128, 0);
-    return b;
-}
-
-Bytes MakeDxt(const char* fourCC, std::initializer_list<uint8_t> block, uint32_t side = 4)
-{
-    const uint32_t code = static_cast<uint32_t>(fourCC[0]) | static_cast<uint32_t>(fourCC[1]) << 8 |
-                          static_cast<uint32_t>(fourCC[2]) << 16 | static_cast<uint32_t>(fourCC[3]) << 24;
-    Bytes b = MakeDdsHeader(side, side, 0x4, code, 0, {0, 0, 0, 0});
-    b.insert(b.end(), block);
-    return b;
-}
-
 class TempFolder : public ::testing::Test
 {
 protected:
@@ -153,6 +52,26 @@ TEST(TgaDecoding, EveryStorageVariantGivesTheSamePicture)
                 }
             }
         }
+    }
+}
+
+TEST(TgaDecoding, HeaderPromisingMorePixelsThanTheFileHoldsIsRefusedBeforeAllocating)
+{
+    // Found by fuzzing: 21 bytes declaring a run-length image of 19460 x 19460 made the loader allocate
+    // gigabytes and fill them with zeros.
+    Bytes huge = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x04, 0x4C, 0x04, 0x4C, 32, 0x28, 0x81, 0, 0};
+    Bytes shortRaw = MakeTga(false, 32, true);
+    shortRaw.pop_back();
+    Bytes headerOnly = MakeTga(true, 24, true);
+    headerOnly.resize(18);
+    Bytes wide = MakeTga(true, 32, true);
+    wide[12] = 0x01;
+    wide[13] = 0x40; // 16385 wide: over the largest side even if the file held it
+    for (const Bytes* file : {&huge, &shortRaw, &headerOnly, &wide})
+    {
+        plat::sImage image;
+        EXPECT_EQ(plat::DecodeTga(file->data(), file->size(), image), plat::kErrBadImage) << file->size();
+        EXPECT_TRUE(image.argb.empty());
     }
 }
 
