@@ -1,27 +1,13 @@
 #pragma once
 
-#include "app/Entry.h"
-#include "app/WindowProcedure.h"
-#include "platform/Messages.h"
-#include "support/Events.h"
+#include "support/Player.h"
 
-// A player's mouse and keys, delivered through the platform's events and taken by whole frames of the game.
+// The player's mouse held down across frames, for drags, on top of the shared test player (one virtual unit
+// per pixel in these tests).
 namespace gameinput
 {
-// Pumps every waiting message, then runs one frame (input, update, render).
-inline void Frame()
-{
-    plat::sMessage message;
-    while (plat::PeekMessage(message))
-    {
-        if (message.message == plat::kMsgQuit)
-        {
-            return;
-        }
-        WindowProcedure(message);
-    }
-    RunFrame();
-}
+using testplayer::ClickAt;
+using testplayer::Frame;
 
 inline void Focus()
 {
@@ -29,7 +15,6 @@ inline void Focus()
     Frame();
 }
 
-// The pointer moves to a point of the virtual screen (one unit per pixel in these tests).
 inline void MoveTo(int x, int y)
 {
     testevents::MouseMove(x, y, 1, 1);
@@ -48,18 +33,8 @@ inline void Release()
     Frame();
 }
 
-inline void ClickAt(int x, int y)
-{
-    MoveTo(x, y);
-    Press();
-    Release();
-}
-
 inline void Key(SDL_Scancode key)
 {
-    testevents::Key(key, true);
-    Frame();
-    testevents::Key(key, false);
-    Frame();
+    testplayer::PressKey(key, SDLK_UNKNOWN);
 }
 } // namespace gameinput
