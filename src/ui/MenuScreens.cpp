@@ -28,8 +28,6 @@ constexpr int kDemoEndBoxY = 256;
 
 // Button offsets inside their screens.
 constexpr int kMenuButtonX = 66;
-constexpr int kMenuButtonWidth = 108;
-constexpr int kMenuButtonHeight = 23;
 constexpr int kMenuButtonRows[] = {106, 146, 187, 227, 269};
 constexpr int kDifficultyRows[] = {105, 146, 186, 226};
 constexpr int kProfileEntryX = 50;
