@@ -50,21 +50,6 @@ const cColor kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr uint32_t kMessageTextColour = 0xFF003263u;
 constexpr uint32_t kAllLevels = (1u << kLevelCount) - 1;
 
-// A screen's button at an offset from the screen's top-left corner (taken to whole units), with the normal
-// and hover pictures from the texture and no further states.
-cWindowButton* AddButton(cWindowContainer& screen, int offsetX, int offsetY, const atlas::cTexRect& normal,
-                         const atlas::cTexRect& hover, plat::cTexture* texture,
-                         cWindowButton::Callback action)
-{
-    auto* button =
-        new cWindowButton(static_cast<int>(screen.x) + offsetX, static_cast<int>(screen.y) + offsetY,
-                          static_cast<int>(normal.w), static_cast<int>(normal.h), nullptr, texture, texture,
-                          nullptr, normal.x, normal.y, hover.x, hover.y, 0.0f, 0.0f, 0.0f, 0.0f);
-    button->callback = action;
-    screen.AddButton(button);
-    return button;
-}
-
 std::unique_ptr<cWindowContainer> MakeScreen(int x, int y, int width, int height, const char* background)
 {
     return std::make_unique<cWindowContainer>(x, y, width, height,
@@ -205,21 +190,22 @@ void cGame::BuildScreens()
     using namespace atlas::buttons;
 
     screens[kPauseScreen] = MakeScreen(555, 225, 256, 316, "game_paused");
-    AddButton(*screens[kPauseScreen], 63, 44, resumeNormal, resumeHover, buttons, OnResume);
-    AddButton(*screens[kPauseScreen], 63, 75, restartNormal, restartHover, buttons, OnRestart);
-    AddButton(*screens[kPauseScreen], 63, 105, menuNormal, menuHover, buttons, OnBackToMenu);
+    AddPictureButton(*screens[kPauseScreen], 63, 44, resumeNormal, resumeHover, buttons, OnResume);
+    AddPictureButton(*screens[kPauseScreen], 63, 75, restartNormal, restartHover, buttons, OnRestart);
+    AddPictureButton(*screens[kPauseScreen], 63, 105, menuNormal, menuHover, buttons, OnBackToMenu);
 
     screens[kWinScreen] = MakeScreen(555, 225, 256, 316, "win");
-    AddButton(*screens[kWinScreen], 2, 260, continueNormal, continueHover, buttons, OnContinue);
+    AddPictureButton(*screens[kWinScreen], 2, 260, continueNormal, continueHover, buttons, OnContinue);
 
     screens[kCrashScreen] = MakeScreen(555, 225, 256, 316, "lose_planecrash");
-    AddButton(*screens[kCrashScreen], 149, 150, restartLeftNormal, restartLeftHover, buttons, OnRestart);
-    AddButton(*screens[kCrashScreen], 115, 180, menuNormal, menuHover, buttons, OnBackToMenu);
+    AddPictureButton(*screens[kCrashScreen], 149, 150, restartLeftNormal, restartLeftHover, buttons,
+                     OnRestart);
+    AddPictureButton(*screens[kCrashScreen], 115, 180, menuNormal, menuHover, buttons, OnBackToMenu);
 
     screens[kErrorPointsScreen] = MakeScreen(555, 225, 256, 316, "lose_errorPoints");
-    AddButton(*screens[kErrorPointsScreen], 0, 234, restartRightNormal, restartRightHover, buttons,
-              OnRestart);
-    AddButton(*screens[kErrorPointsScreen], 0, 264, menuNormal, menuHover, buttons, OnBackToMenu);
+    AddPictureButton(*screens[kErrorPointsScreen], 0, 234, restartRightNormal, restartRightHover, buttons,
+                     OnRestart);
+    AddPictureButton(*screens[kErrorPointsScreen], 0, 264, menuNormal, menuHover, buttons, OnBackToMenu);
     for (int screen = kPauseScreen; screen <= kErrorPointsScreen; ++screen)
     {
         screens[static_cast<size_t>(screen)]->flags |= IWindowObject::Hidden;
@@ -238,8 +224,8 @@ void cGame::BuildHud()
 {
     plat::cTexture* hudTexture = g_textureManager->GetTexture("hud", false);
     hud = std::make_unique<cWindowContainer>(501, 0, 865, 128, hudTexture);
-    AddButton(*hud, 91, 11, atlas::hud::slowerNormal, atlas::hud::slowerHover, hudTexture, OnSlower);
-    AddButton(*hud, 165, 11, atlas::hud::fasterNormal, atlas::hud::fasterHover, hudTexture, OnFaster);
+    AddPictureButton(*hud, 91, 11, atlas::hud::slowerNormal, atlas::hud::slowerHover, hudTexture, OnSlower);
+    AddPictureButton(*hud, 165, 11, atlas::hud::fasterNormal, atlas::hud::fasterHover, hudTexture, OnFaster);
 
     windArrow = std::make_unique<cSprite>();
     windArrow->texture = hudTexture;
@@ -253,9 +239,9 @@ void cGame::BuildHud()
 void cGame::BuildTutorialScreen()
 {
     screens[kTutorialScreen] = std::make_unique<cWindowContainer>();
-    tutorialOkButton = AddButton(*screens[kTutorialScreen], 0, 0, atlas::buttons::tutorialOkNormal,
-                                 atlas::buttons::tutorialOkHover,
-                                 g_textureManager->GetTexture("buttons", false), OnTutorialOk);
+    tutorialOkButton = AddPictureButton(*screens[kTutorialScreen], 0, 0, atlas::buttons::tutorialOkNormal,
+                                        atlas::buttons::tutorialOkHover,
+                                        g_textureManager->GetTexture("buttons", false), OnTutorialOk);
     tutorialBubble = AddSprite(*screens[kTutorialScreen], 0.0f, 0.0f, atlas::tutorials::step10, "tutorials");
 }
 
@@ -263,8 +249,8 @@ void cGame::BuildSummaryScreen()
 {
     screens[kSummaryScreen] = MakeScreen(530, 162, 305, 440, "score_summary");
     cWindowContainer& summary = *screens[kSummaryScreen];
-    AddButton(summary, 305 / 2 - 32, 396, atlas::buttons::okNormal, atlas::buttons::okHover,
-              g_textureManager->GetTexture("buttons", false), OnSummaryOk);
+    AddPictureButton(summary, 305 / 2 - 32, 396, atlas::buttons::okNormal, atlas::buttons::okHover,
+                     g_textureManager->GetTexture("buttons", false), OnSummaryOk);
     levelPlate = AddSprite(summary, 154.0f, 65.0f, atlas::buttons::levelPlates[0], "buttons");
     noErrorMarker = AddSprite(summary, 250.0f, 164.0f, atlas::buttons::noErrorMarker, "buttons");
 }

@@ -62,14 +62,7 @@ plat::cTexture* Texture(const char* name)
 cWindowButton* AddImageButton(cWindowContainer& screen, int ox, int oy, sImages images,
                               cWindowButton::Callback action, const char* texture = "buttons")
 {
-    plat::cTexture* t = Texture(texture);
-    auto* button = new cWindowButton(static_cast<int>(screen.x) + ox, static_cast<int>(screen.y) + oy,
-                                     static_cast<int>(images.normal.w), static_cast<int>(images.normal.h),
-                                     nullptr, t, t, nullptr, images.normal.x, images.normal.y, images.hover.x,
-                                     images.hover.y, 0.0f, 0.0f, 0.0f, 0.0f);
-    button->callback = action;
-    screen.AddButton(button);
-    return button;
+    return AddPictureButton(screen, ox, oy, images.normal, images.hover, Texture(texture), action);
 }
 
 // A latching check box of the options screen, with its ticked picture as the Selected image.

@@ -2,6 +2,7 @@
 
 #include "gfx/Renderer.h"
 #include "gfx/Sprite.h"
+#include "gfx/TextureTable.h"
 #include "platform/GraphicsDevice.h"
 #include "ui/WindowButton.h"
 
@@ -83,4 +84,17 @@ void cWindowContainer::Render()
     {
         button->Render();
     }
+}
+
+cWindowButton* AddPictureButton(cWindowContainer& screen, int offsetX, int offsetY,
+                                const atlas::cTexRect& normal, const atlas::cTexRect& hover,
+                                plat::cTexture* texture, void (*action)(cWindowButton*))
+{
+    auto* button =
+        new cWindowButton(static_cast<int>(screen.x) + offsetX, static_cast<int>(screen.y) + offsetY,
+                          static_cast<int>(normal.w), static_cast<int>(normal.h), nullptr, texture, texture,
+                          nullptr, normal.x, normal.y, hover.x, hover.y, 0.0f, 0.0f, 0.0f, 0.0f);
+    button->callback = action;
+    screen.AddButton(button);
+    return button;
 }

@@ -9,6 +9,10 @@
 
 class cSprite;
 class cWindowButton;
+namespace atlas
+{
+struct cTexRect;
+}
 namespace plat
 {
 class cTexture;
@@ -49,3 +53,9 @@ private:
     int width = 0;
     int height = 0;
 };
+
+// Adds to the screen a picture button at an offset from its top-left corner (taken to whole units), sized by
+// its normal image, with normal and hover images from the texture and no further states.
+cWindowButton* AddPictureButton(cWindowContainer& screen, int offsetX, int offsetY,
+                                const atlas::cTexRect& normal, const atlas::cTexRect& hover,
+                                plat::cTexture* texture, void (*action)(cWindowButton*));
