@@ -154,13 +154,16 @@ bool StartUp(std::optional<bool> fullScreen)
     return true;
 }
 
-void RunFrame()
+void AdvanceFrame()
 {
     g_timer->Tick();
     g_input->Update();
     g_activeMode->HandleInput();
     g_activeMode->Update();
+}
 
+void DrawFrame()
+{
     cRenderer* renderer = cRenderer::GetInstance();
     const plat::Result result = renderer->BeginFrame();
     if (result == plat::kOk)
@@ -191,6 +194,12 @@ void RunFrame()
     {
         RecoverDevice();
     }
+}
+
+void RunFrame()
+{
+    AdvanceFrame();
+    DrawFrame();
 }
 
 bool RunMainLoopPass(int& exitCode)

@@ -18,6 +18,11 @@ bool RunMainLoopPass(int& exitCode);
 // saves the frame as drawn by the mode, without the cursor, into screenshots/ in the save folder.
 void RunFrame();
 
+// The two halves of a frame. Advancing alone plays the game exactly as the full frame does, without the cost
+// of drawing: long scripted flights use it.
+void AdvanceFrame();
+void DrawFrame();
+
 // Deletes the singletons in their order.
 void ShutDown();
 
