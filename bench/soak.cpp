@@ -2,11 +2,7 @@
 // given number of game-hours has passed, headless in a private game folder. Reports levels played, won and
 // lost, frames, and the resident memory after the first round and at the end; fails when memory grew after
 // the first round. Usage: soak [game-hours, default 10]
-#include "app/Entry.h"
-#include "data/ProfileStore.h"
-#include "game/Game.h"
-#include "integration/Autopilot.h"
-#include "support/TempGameFolder.h"
+#include "integration/Flight.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,9 +11,8 @@
 
 namespace
 {
-constexpr float kFrame = 1.0f / 60.0f;
 // A level still undecided after this much game time is counted unfinished and the next one starts.
-constexpr double kMostSecondsPerLevel = 30.0 * 60.0;
+constexpr float kMostSecondsPerLevel = 30.0f * 60.0f;
 constexpr int kDifficulties = 4;
 // Growth after the first round that is still counted as noise of the allocator.
 constexpr long kToleratedGrowthKb = 4096;
@@ -46,57 +41,30 @@ struct Tally
     double gameSeconds = 0.0;
 };
 
-void PlayLevel(cGame& game, uint8_t level, unsigned seed, Tally& tally)
+// Flown with the mouse as in the integration tests; a won level's continue records it in the profile and the
+// save file.
+void PlayLevel(cFlightSession& session, uint8_t level, unsigned seed, Tally& tally)
 {
-    std::srand(seed);
-    game.StartLevel(level);
-    game.HideWelcomeBox();
-    game.stopped = false;
-    for (int step = 0; step < 3; ++step)
-    {
-        game.Faster();
-    }
-    cAutopilot pilot(game);
-    double seconds = 0.0;
-    while (!game.won && !game.stopped && seconds < kMostSecondsPerLevel)
-    {
-        pilot.Steer();
-        game.UpdateFrame(kFrame);
-        seconds += kFrame * game.timeScale;
-        ++tally.frames;
-    }
-    tally.gameSeconds += seconds;
+    session.Start(level, seed);
+    const FlightOutcome outcome = session.Fly(kMostSecondsPerLevel);
+    tally.frames += outcome.frames;
+    tally.gameSeconds += outcome.seconds;
     ++tally.played;
-    if (game.won)
-    {
-        ++tally.won;
-        // The win screen's continue: the result goes into the profile and the save file.
-        game.ShowScoreSummary();
-    }
-    else if (game.stopped)
-    {
-        ++tally.lost;
-    }
-    else
-    {
-        ++tally.unfinished;
-    }
+    tally.won += outcome.won ? 1 : 0;
+    tally.lost += outcome.lost ? 1 : 0;
+    tally.unfinished += !outcome.won && !outcome.lost ? 1 : 0;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     const double hours = argc > 1 ? std::atof(argv[1]) : 10.0;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    TempGameFolder folder;
-    if (!StartUp() || !g_profileStore.CreateProfile("Soak"))
+    cFlightSession session;
+    if (!session.Started())
     {
         std::fprintf(stderr, "soak: the game did not start\n");
         return 1;
     }
-    g_profileStore.CurrentProfile()->tutorialsSeen = ~0u;
-    cGame& game = *g_game;
 
     Tally tally;
     long firstRoundKb = -1;
@@ -105,10 +73,10 @@ int main(int argc, char** argv)
     {
         for (int difficulty = 0; difficulty < kDifficulties; ++difficulty)
         {
-            g_profileStore.CurrentProfile()->difficulty = static_cast<uint8_t>(difficulty);
+            session.SetDifficulty(difficulty);
             for (int level = 0; level < kLevelCount; ++level)
             {
-                PlayLevel(game, static_cast<uint8_t>(level), seed++, tally);
+                PlayLevel(session, static_cast<uint8_t>(level), seed++, tally);
             }
         }
         const long rssKb = StatusKb("VmRSS");
@@ -123,6 +91,5 @@ int main(int argc, char** argv)
                 tally.gameSeconds / 3600.0);
     std::printf("RSS after the first round %ld kB, at the end %ld kB, peak %ld kB\n", firstRoundKb, endKb,
                 StatusKb("VmHWM"));
-    ShutDown();
     return endKb - firstRoundKb > kToleratedGrowthKb ? 1 : 0;
 }

@@ -73,6 +73,8 @@ public:
     static constexpr size_t kMaxAirplanes = 255;
     // The summary's six result lines appear one a second.
     static constexpr float kSummarySeconds = 6.0f;
+    // Every error charge is scaled by the difficulty: Easy forgives almost everything.
+    static constexpr float kDifficultyErrorFactor[kDifficultyCount] = {0.1f, 1.0f, 1.25f, 1.5f};
 
     // A floating number on the map.
     struct ScoreText

@@ -18,7 +18,6 @@ constexpr float kTextAboveAirplane = 32.0f;
 constexpr uint32_t kRed = 0xFF0000u;
 constexpr uint32_t kGreen = 0x00FF00u;
 constexpr uint8_t kErrorTutorialStep = 10;
-constexpr float kDifficultyErrorFactor[kDifficultyCount] = {0.1f, 1.0f, 1.25f, 1.5f};
 
 float MusicVolume()
 {

@@ -18,10 +18,23 @@
 // airplanes. The others hold over their own points, each at its own altitude, away from the runways; everyone
 // not on final gives way to traffic close by and routes round runways. An airplane that misses the zone goes
 // round to the fix again.
+//
+// The careless pilot is the newcomer who skips all that: every airplane goes straight for its landing zone as
+// soon as it is on the map, descending and braking on the way, without lining up on the runway, waiting its
+// turn or giving way.
 class cAutopilot
 {
 public:
-    explicit cAutopilot(cGame& game_) : game(game_) { ChooseHoldingPoints(); }
+    enum class Skill
+    {
+        Careful,
+        Careless,
+    };
+
+    explicit cAutopilot(cGame& game_, Skill skill_ = Skill::Careful) : game(game_), skill(skill_)
+    {
+        ChooseHoldingPoints();
+    }
 
     // One of the selected airplane's controls set to the plan's values: the heading arrow (heading and speed)
     // or the altitude marker.
@@ -51,7 +64,11 @@ public:
             {
                 continue;
             }
-            if (IsCleared(airplane, plan))
+            if (skill == Skill::Careless)
+            {
+                FlyStraightIn(airplane, plan);
+            }
+            else if (IsCleared(airplane, plan))
             {
                 FlyApproach(airplane, plan);
             }
@@ -117,7 +134,6 @@ private:
     {
         size_t zone = 0;
         size_t holdingPoint = 0;
-        float holdingAltitude = 0.0f;
         bool onFinal = false;
         bool cleared = false;
         // What the plan wants the airplane told.
@@ -145,6 +161,8 @@ private:
     static constexpr float kGoAroundPoint = 25.0f;
     static constexpr float kHeadingMargin = 3.0f * kDegToRad;
     static constexpr size_t kHoldingPoints = 16;
+    static constexpr float kHoldingStep = 250.0f;
+    static constexpr float kHoldingCeiling = 1800.0f;
     static constexpr float kHeadingSlack = 2.0f;
     static constexpr float kSpeedSlack = 20.0f;
     static constexpr float kAltitudeSlack = 30.0f;
@@ -345,17 +363,37 @@ private:
         SteerTo(airplane, plan, entry + u * (along + kLookAhead), false);
     }
 
-    // Low enough to be cleared at once; neighbours differ by more than the collision band.
-    float HoldingAltitude(size_t arrival) const
+    // Straight at the middle of the zone from wherever the airplane is, low and slow near it.
+    void FlyStraightIn(const cAirplane& airplane, Plan& plan) const
+    {
+        const LandingZone& zone = Zone(plan);
+        const cVector2 middle = Entry(zone) + Direction(zone) * (zone.zoneSizeX * 0.5f);
+        plan.cleared = true;
+        plan.altitude = kLowest;
+        plan.speed = (airplane.position - middle).Length() > kBrakingDistance ? kTransitSpeed : kFinalSpeed;
+        SteerTo(airplane, plan, middle, false);
+    }
+
+    // The next airplane to be cleared holds low enough to go at once; each one further back in its zone's
+    // queue holds a step higher, where it burns less fuel, and steps down as the queue moves on. Neighbours
+    // in the queue differ by more than the collision band.
+    float HoldingAltitude(const cAirplane& airplane, const Plan& plan) const
     {
         const float altitudeMax = game.tuning.landingZoneAltMax[static_cast<size_t>(game.Difficulty())];
-        return std::max(kLowest, altitudeMax - 60.0f - 160.0f * static_cast<float>(arrival % 2));
+        const float lowest = std::max(kLowest, altitudeMax - 60.0f);
+        const auto& queue = queues.at(plan.zone);
+        const auto ahead = std::count_if(queue.begin(), queue.end(),
+                                         [&](const cAirplane* queued) {
+                                             return queued != &airplane && !plans.at(queued).cleared &&
+                                                    queued->fuel < airplane.fuel;
+                                         });
+        return std::min(kHoldingCeiling, lowest + kHoldingStep * static_cast<float>(ahead));
     }
 
     void Hold(const cAirplane& airplane, Plan& plan)
     {
         plan.speed = kHoldingSpeed;
-        plan.altitude = plan.holdingAltitude;
+        plan.altitude = HoldingAltitude(airplane, plan);
         SteerTo(airplane, plan, holdingPoints[plan.holdingPoint]);
     }
 
@@ -396,8 +434,6 @@ private:
                 plan.holdingPoint = point;
             }
         }
-        plan.holdingAltitude = HoldingAltitude(arrivals);
-        ++arrivals;
         queues[plan.zone].push_back(&airplane);
         return plans.emplace(&airplane, plan).first->second;
     }
@@ -468,9 +504,9 @@ private:
     }
 
     cGame& game;
+    Skill skill;
     std::vector<cVector2> holdingPoints;
     std::map<size_t, std::vector<const cAirplane*>> queues;
     std::map<const cAirplane*, Plan> plans;
-    size_t arrivals = 0;
     int frame = 0;
 };

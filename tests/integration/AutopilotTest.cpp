@@ -1,235 +1,29 @@
-#include "Autopilot.h"
+#include "Flight.h"
 
-#include "MousePlayer.h"
-#include "app/Application.h"
-#include "app/Entry.h"
-#include "app/WindowProcedure.h"
-#include "data/ProfileStore.h"
-#include "game/Game.h"
-#include "gfx/Renderer.h"
-#include "platform/Messages.h"
-#include "platform/System.h"
-#include "platform/Window.h"
-#include "support/Events.h"
-#include "support/TempGameFolder.h"
-#include "ui/Menu.h"
-#include "ui/WindowContainer.h"
-#include "ui/WindowMessageBox.h"
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace
 {
-constexpr double kFrame = 1.0 / 60.0;
-// The pilot plays at the fastest game speed: fewer frames for the same flight.
-constexpr float kTimeScale = 3.0f;
-constexpr SDL_Scancode kFastestKey = SDL_SCANCODE_3;
-// A small window (a quarter of the game's width) keeps the software renderer's frames cheap; the pointer's
-// positions go through the scaling as on any window smaller than the game.
-constexpr int kWindowWidth = 342;
 
-// The whole game started headless in a private game folder, with one Normal profile, on a clock that moves on
-// by one sixtieth of a second at every frame. Levels are started as the menu would; from then on everything
-// is done with the mouse, frame by frame through the main loop.
+// One game for the whole suite, as a player's session: the levels are flown one after the other.
 class Autopilot : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
-        // Headless with the dummy drivers, whether the program runs alone or under CTest.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        plat::SetCounterStepForTesting(kFrame);
-        plat::OverrideDesktopSizeForTesting({kWindowWidth, kWindowWidth * 9 / 16});
-        folder = std::make_unique<TempGameFolder>();
-        ASSERT_TRUE(StartUp());
-        testevents::Window(SDL_WINDOWEVENT_FOCUS_GAINED);
-        ASSERT_TRUE(g_profileStore.CreateProfile("Pilot"));
-        g_profileStore.CurrentProfile()->difficulty = 1;
-        mouse = std::make_unique<cMousePlayer>(Game());
+        session = std::make_unique<cFlightSession>();
+        ASSERT_TRUE(session->Started());
     }
-    static void TearDownTestSuite()
-    {
-        mouse.reset();
-        ShutDown();
-        folder.reset();
-        plat::SetCounterStepForTesting(0.0);
-        plat::OverrideDesktopSizeForTesting({0, 0});
-    }
+    static void TearDownTestSuite() { session.reset(); }
 
-    static cGame& Game() { return *g_game; }
+    static cGame& Game() { return session->Game(); }
+    static cMousePlayer& Mouse() { return session->Mouse(); }
+    static void Frame() { cFlightSession::Frame(); }
+    static void Start(uint8_t level, unsigned seed) { ASSERT_TRUE(session->Start(level, seed)); }
 
-    // The small levels above are written over shipped level slots; this puts the built game's file back.
-    static void RestoreShippedLevel(uint8_t level)
-    {
-        char name[32];
-        std::snprintf(name, sizeof(name), "/data/level%02d.ini", level);
-        std::ifstream file(std::string(AEROVINTA_GAME_DIR) + name, std::ios::binary);
-        folder->WriteLevel(level, std::string(std::istreambuf_iterator<char>(file), {}));
-    }
-
-    // One pass of the main loop: the pushed events are delivered, then the frame runs.
-    static void Frame()
-    {
-        plat::sMessage message;
-        while (plat::PeekMessage(message))
-        {
-            WindowProcedure(message);
-        }
-        RunFrame();
-    }
-
-    // Every flight is a new player's: the tutorial bubbles that belong to the level come up and are clicked
-    // away.
-    static void Start(uint8_t level, unsigned seed)
-    {
-        g_profileStore.CurrentProfile()->tutorialsSeen = 0;
-        std::srand(seed);
-        Game().StartLevel(level);
-        ASSERT_EQ(g_activeMode, g_game);
-        ASSERT_TRUE(Game().IsWelcomeBoxVisible());
-    }
-
-    static bool Lost()
-    {
-        return Game().pendingScreenDelay > 0.0f || Game().IsScreenVisible(cGame::kCrashScreen) ||
-               Game().IsScreenVisible(cGame::kErrorPointsScreen);
-    }
-
-    struct Outcome
-    {
-        bool won = false;
-        bool lost = false;
-        float seconds = 0.0f;
-        int goArounds = 0;
-        int commands = 0;
-        int frames = 0;
-        int bubbles = 0;
-        float crossingPoints = 0.0f;
-        float edgePoints = 0.0f;
-        float proximityPoints = 0.0f;
-    };
-
-    // Clicks the welcome box and the tutorial bubbles away and flies until the level is won (and the win
-    // screen's continue clicked) or lost or the time runs out. maxSeconds counts game time.
-    static Outcome Fly(float maxSeconds)
-    {
-        cAutopilot pilot(Game());
-        Outcome outcome;
-        int frames = 0;
-        bool continued = false;
-        while (outcome.seconds < maxSeconds && !Lost() && !Game().IsScreenVisible(cGame::kSummaryScreen))
-        {
-            const bool running = !Game().stopped;
-            if (running)
-            {
-                pilot.Steer();
-            }
-            if (!mouse->Busy())
-            {
-                if (Game().IsWelcomeBoxVisible())
-                {
-                    mouse->Click(*Game().messageBox->okButton);
-                }
-                else if (Game().IsScreenVisible(cGame::kTutorialScreen))
-                {
-                    mouse->Click(*Game().tutorialOkButton);
-                    ++outcome.bubbles;
-                }
-                else if (Game().IsScreenVisible(cGame::kWinScreen))
-                {
-                    EXPECT_FALSE(continued) << "the win screen's continue did nothing";
-                    mouse->Click(*Game().screens[cGame::kWinScreen]->Buttons().front());
-                    continued = true;
-                }
-                else if (running && Game().timeScale != kTimeScale)
-                {
-                    mouse->Type(kFastestKey);
-                }
-                else if (running)
-                {
-                    if (const auto command = pilot.NextCommand(Game().selectedPlane))
-                    {
-                        ++outcome.commands;
-                        if (command->altitude)
-                        {
-                            mouse->SteerAltitude(*command->airplane, command->targetAltitude);
-                        }
-                        else
-                        {
-                            mouse->SteerHeading(*command->airplane, command->heading, command->speed);
-                        }
-                    }
-                }
-            }
-            mouse->BeforeFrame();
-            const float before = Game().errorPoints;
-            const int eventsBefore = Game().errorEvents;
-            const float timeScale = Game().timeScale;
-            Frame();
-            ++frames;
-            if (running)
-            {
-                outcome.seconds += static_cast<float>(kFrame) * timeScale;
-            }
-            // Charges with a floating text are runway crossings (15) and bounces off the edge (10); the rest
-            // is the per-second charge of airplanes inside the warning distance.
-            const float charged = Game().errorPoints - before;
-            if (charged >= 12.0f)
-            {
-                outcome.crossingPoints += charged;
-            }
-            else if (charged >= 8.0f && Game().errorEvents > eventsBefore)
-            {
-                outcome.edgePoints += charged;
-            }
-            else
-            {
-                outcome.proximityPoints += charged;
-            }
-        }
-        // The mouse finishes what it was doing, so the next flight starts with the button up.
-        while (mouse->Busy())
-        {
-            mouse->BeforeFrame();
-            Frame();
-        }
-        outcome.won = Game().won;
-        outcome.lost = Lost();
-        outcome.goArounds = pilot.goArounds;
-        outcome.frames = frames;
-        return outcome;
-    }
-
-    static const char* Verdict(const Outcome& outcome)
-    {
-        if (outcome.won)
-        {
-            return "won";
-        }
-        if (!outcome.lost)
-        {
-            return "unfinished";
-        }
-        if (Game().pendingScreen == cGame::kErrorPointsScreen)
-        {
-            return "lost on error points";
-        }
-        const bool dry = std::any_of(Game().airplanes.begin(), Game().airplanes.end(),
-                                     [](const auto& airplane) { return airplane->fuel <= 0.0f; });
-        return dry ? "lost: out of fuel" : "lost: collision";
-    }
-
-    static inline std::unique_ptr<TempGameFolder> folder;
-    static inline std::unique_ptr<cMousePlayer> mouse;
+    static inline std::unique_ptr<cFlightSession> session;
 };
 
 // One east-west runway in the middle of the map, airplanes from the left and from the bottom.
@@ -276,9 +70,9 @@ nCloud = 2
 
 TEST_F(Autopilot, LandsEveryAirplaneAndWinsASmallLevel)
 {
-    folder->WriteLevel(1, kSmallLevel);
+    session->Folder().WriteLevel(1, kSmallLevel);
     Start(1, 42);
-    const Outcome outcome = Fly(600.0f);
+    const FlightOutcome outcome = session->Fly(600.0f);
     EXPECT_TRUE(outcome.won);
     EXPECT_FALSE(outcome.lost);
     EXPECT_EQ(Game().landedCount, 3);
@@ -294,18 +88,18 @@ TEST_F(Autopilot, LandsEveryAirplaneAndWinsASmallLevel)
     cWindowButton& ok = *Game().screens[cGame::kSummaryScreen]->Buttons().front();
     Frame();
     ASSERT_LT(Game().summaryTimer, cGame::kSummarySeconds);
-    mouse->Click(ok);
-    while (mouse->Busy())
+    Mouse().Click(ok);
+    while (Mouse().Busy())
     {
-        mouse->BeforeFrame();
+        Mouse().BeforeFrame();
         Frame();
     }
     EXPECT_GE(Game().summaryTimer, cGame::kSummarySeconds);
     EXPECT_EQ(g_activeMode, g_game);
-    mouse->Click(ok);
-    while (mouse->Busy())
+    Mouse().Click(ok);
+    while (Mouse().Busy())
     {
-        mouse->BeforeFrame();
+        Mouse().BeforeFrame();
         Frame();
     }
     EXPECT_EQ(g_activeMode, g_menuMode);
@@ -320,31 +114,31 @@ TEST_F(Autopilot, HeadOnPairCollidesAndTheCrashScreenIsPending)
     level.replace(level.find("enterZone_1_planeEnterOnLevelStart = 0"), 38,
                   "enterZone_1_planeEnterOnLevelStart = 1");
     level.replace(level.find("plane_init_alt_max = 900"), 24, "plane_init_alt_max = 600");
-    folder->WriteLevel(2, level);
+    session->Folder().WriteLevel(2, level);
     Start(2, 7);
-    mouse->Click(*Game().messageBox->okButton);
+    Mouse().Click(*Game().messageBox->okButton);
     size_t turn = 0;
-    for (int frame = 0; !Lost() && frame < 300 * 60; ++frame)
+    for (int frame = 0; !session->Lost() && frame < 300 * 60; ++frame)
     {
         const auto& airplanes = Game().airplanes;
-        if (!mouse->Busy() && Game().IsScreenVisible(cGame::kTutorialScreen))
+        if (!Mouse().Busy() && Game().IsScreenVisible(cGame::kTutorialScreen))
         {
-            mouse->Click(*Game().tutorialOkButton);
+            Mouse().Click(*Game().tutorialOkButton);
         }
-        else if (!mouse->Busy() && !Game().stopped && Game().timeScale != kTimeScale)
+        else if (!Mouse().Busy() && !Game().stopped && Game().timeScale != cFlightSession::kTimeScale)
         {
-            mouse->Type(kFastestKey);
+            Mouse().Type(cFlightSession::kFastestKey);
         }
-        else if (!mouse->Busy() && !Game().stopped && airplanes.size() == 2 &&
+        else if (!Mouse().Busy() && !Game().stopped && airplanes.size() == 2 &&
                  airplanes[0]->state == cAirplane::Flying && airplanes[1]->state == cAirplane::Flying)
         {
             const cAirplane& a = *airplanes[turn % 2];
             const cAirplane& b = *airplanes[(turn + 1) % 2];
-            mouse->SteerHeading(a, VectorToHeading(UnitVectorClamped(b.position - a.position)),
-                                a.targetSpeed);
+            Mouse().SteerHeading(a, VectorToHeading(UnitVectorClamped(b.position - a.position)),
+                                 a.targetSpeed);
             ++turn;
         }
-        mouse->BeforeFrame();
+        Mouse().BeforeFrame();
         Frame();
     }
     EXPECT_TRUE(Game().stopped);
@@ -357,22 +151,59 @@ TEST_F(Autopilot, HeadOnPairCollidesAndTheCrashScreenIsPending)
 
 // Every shipped level is flown with the mouse over a fixed range of seeds (1, 2, ...) and must be won on at
 // least the given number of them, so that a change in the order of random draws does not mean picking seeds
-// again. The levels a new player starts with (5, 8, 4) fly twelve seeds; the others fewer, to keep the run
-// short. With the mouse on this window the pilot wins level 4 on only 4 of its 12 seeds (airplanes run dry
-// in the queue: a balance question for the level, not for the controls), and does not yet win levels 2, 3
-// and 15 on their first seeds: those are flown for the record without a win to ask for. A level won on
-// fewer seeds than here points to a change in the content or the game; the figures are printed.
+// again. The levels a new player meets (5, 8, 4) fly twelve seeds on every difficulty; the others, data the
+// map never opens, fly a few on Normal. A level won on fewer seeds than here points to a change in the
+// content or the game; every flight is printed.
 struct WinRate
 {
     uint8_t level;
+    int difficulty;
     unsigned seeds;
     unsigned wins;
 };
 
 const WinRate kWinRates[] = {
-    {5, 12, 10}, {8, 12, 10}, {4, 12, 4}, {0, 2, 1},  {1, 2, 1},  {2, 1, 0},  {3, 1, 0},  {6, 2, 1},
-    {7, 2, 1},   {9, 2, 1},   {10, 3, 1}, {11, 2, 1}, {12, 2, 1}, {13, 2, 1}, {14, 2, 1}, {15, 1, 0},
+    {5, 0, 12, 12}, {5, 1, 12, 12}, {5, 2, 12, 12}, {5, 3, 12, 12}, {8, 0, 12, 12},
+    {8, 1, 12, 12}, {8, 2, 12, 12}, {8, 3, 12, 12}, {4, 0, 12, 12}, {4, 1, 12, 12},
+    {4, 2, 12, 12}, {4, 3, 12, 12}, {0, 1, 2, 1},   {1, 1, 2, 1},   {2, 1, 1, 0},
+    {3, 1, 1, 0},   {6, 1, 2, 1},   {7, 1, 2, 1},   {9, 1, 2, 1},   {10, 1, 3, 1},
+    {11, 1, 2, 1},  {12, 1, 2, 1},  {13, 1, 2, 1},  {14, 1, 2, 1},  {15, 1, 1, 0},
 };
+
+constexpr const char* kDifficultyNames[] = {"Easy", "Normal", "Hard", "Impossible"};
+
+std::string LevelName(uint8_t level, int difficulty)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "Level%02d%s", level, kDifficultyNames[difficulty]);
+    return name;
+}
+
+// Flies the shipped level over seeds 1 ... seeds and returns the wins; every flight is printed.
+unsigned FlySeeds(cFlightSession& session, uint8_t level, int difficulty, unsigned seeds,
+                  cAutopilot::Skill skill)
+{
+    session.RestoreShippedLevel(level);
+    session.SetDifficulty(difficulty);
+    unsigned won = 0;
+    for (unsigned seed = 1; seed <= seeds; ++seed)
+    {
+        EXPECT_TRUE(session.Start(level, seed));
+        const FlightOutcome outcome = session.Fly(1800.0f, skill);
+        EXPECT_FALSE(outcome.continueIgnored) << "the win screen's continue did nothing";
+        won += outcome.won ? 1 : 0;
+        const cGame& game = session.Game();
+        std::printf("level %02d %s seed %u: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, "
+                    "edges %.0f, proximity %.1f), %d go-arounds, %d commands, %d bubbles, %d frames\n",
+                    level, kDifficultyNames[difficulty], seed, session.Verdict(outcome), outcome.seconds,
+                    game.landedCount, game.level.numAirplanesToLand, outcome.errorPoints,
+                    outcome.crossingPoints, outcome.edgePoints, outcome.proximityPoints, outcome.goArounds,
+                    outcome.commands, outcome.bubbles, outcome.frames);
+        std::fflush(stdout);
+    }
+    std::printf("level %02d %s: won %u of seeds 1-%u\n", level, kDifficultyNames[difficulty], won, seeds);
+    return won;
+}
 
 class AutopilotWinRate : public Autopilot, public ::testing::WithParamInterface<WinRate>
 {
@@ -380,41 +211,30 @@ class AutopilotWinRate : public Autopilot, public ::testing::WithParamInterface<
 
 TEST_P(AutopilotWinRate, WinsTheShippedLevel)
 {
-    const auto& [level, seeds, wins] = GetParam();
-    RestoreShippedLevel(level);
-    unsigned won = 0;
-    for (unsigned seed = 1; seed <= seeds; ++seed)
-    {
-        Start(level, seed);
-        const Outcome outcome = Fly(1800.0f);
-        won += outcome.won ? 1 : 0;
-        std::printf("level %02d seed %u: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, "
-                    "edges %.0f, proximity %.1f), %d go-arounds, %d commands, %d bubbles, %d frames\n",
-                    level, seed, Verdict(outcome), outcome.seconds, Game().landedCount,
-                    Game().level.numAirplanesToLand, Game().errorPoints, outcome.crossingPoints,
-                    outcome.edgePoints, outcome.proximityPoints, outcome.goArounds, outcome.commands,
-                    outcome.bubbles, outcome.frames);
-        for (const auto& airplane : Game().airplanes)
-        {
-            if (airplane->fuel <= 0.0f)
-            {
-                std::printf("   dry: initial fuel %.0f at (%.0f, %.0f) altitude %.0f, %zu in the air\n",
-                            airplane->initialFuel, airplane->position.x, airplane->position.y,
-                            airplane->altitude, Game().airplanes.size());
-            }
-        }
-        std::fflush(stdout);
-    }
-    std::printf("level %02d: won %u of seeds 1-%u\n", level, won, seeds);
-    EXPECT_GE(won, wins) << "level " << int(level);
+    const auto& [level, difficulty, seeds, wins] = GetParam();
+    EXPECT_GE(FlySeeds(*session, level, difficulty, seeds, cAutopilot::Skill::Careful), wins);
 }
 
-// One test a level, so that CTest can fly them side by side.
+// One test a level and difficulty, so that CTest can fly them side by side.
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, AutopilotWinRate, ::testing::ValuesIn(kWinRates),
                          [](const ::testing::TestParamInfo<WinRate>& info)
-                         {
-                             char name[16];
-                             std::snprintf(name, sizeof name, "Level%02d", info.param.level);
-                             return std::string(name);
-                         });
+                         { return LevelName(info.param.level, info.param.difficulty); });
+
+// The careless pilot (straight at the runway, no lining up, no queue) wins nothing above Easy on the levels a
+// new player meets.
+class CarelessPilot : public Autopilot, public ::testing::WithParamInterface<std::tuple<uint8_t, int>>
+{
+};
+
+TEST_P(CarelessPilot, LosesAboveEasy)
+{
+    const auto& [level, difficulty] = GetParam();
+    EXPECT_EQ(FlySeeds(*session, level, difficulty, 6, cAutopilot::Skill::Careless), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, CarelessPilot,
+                         ::testing::Combine(::testing::Values(uint8_t{5}, uint8_t{8}, uint8_t{4}),
+                                            ::testing::Values(1, 2, 3)),
+                         [](const auto& info)
+                         { return LevelName(std::get<0>(info.param), std::get<1>(info.param)); });
 } // namespace

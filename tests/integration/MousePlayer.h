@@ -29,6 +29,10 @@ public:
 
     bool Busy() const { return !steps.empty(); }
 
+    // The next step aims at something as drawn (the heading arrow, the altitude marker), so the frame before
+    // it must be drawn; flights that skip drawing draw that one.
+    bool NextStepLooksAtView() const { return !steps.empty() && steps.front().looksAtView; }
+
     // Pushes this frame's events; called once before every frame.
     void BeforeFrame()
     {
@@ -36,7 +40,7 @@ public:
         {
             return;
         }
-        const Step step = std::move(steps.front());
+        const Step step = std::move(steps.front().step);
         steps.pop_front();
         if (!step())
         {
@@ -85,7 +89,7 @@ public:
     void SteerHeading(const cAirplane& airplane, float heading, float speed)
     {
         Select(airplane);
-        steps.emplace_back([this, &airplane] { return GrabArrow(airplane); });
+        steps.emplace_back([this, &airplane] { return GrabArrow(airplane); }, true);
         steps.emplace_back(
             [this, &airplane, heading, speed]
             {
@@ -107,7 +111,7 @@ public:
     void SteerAltitude(const cAirplane& airplane, float altitude)
     {
         Select(airplane);
-        steps.emplace_back([this, &airplane] { return GrabAltitudeMarker(airplane); });
+        steps.emplace_back([this, &airplane] { return GrabAltitudeMarker(airplane); }, true);
         steps.emplace_back(
             [this, &airplane, altitude]
             {
@@ -366,6 +370,13 @@ private:
     }
 
     cGame& game;
-    std::deque<Step> steps;
+    struct Queued
+    {
+        Queued(Step step_, bool looksAtView_ = false) : step(std::move(step_)), looksAtView(looksAtView_) {}
+        Step step;
+        bool looksAtView;
+    };
+
+    std::deque<Queued> steps;
     bool down = false;
 };

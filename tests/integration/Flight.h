@@ -1,0 +1,274 @@
+#pragma once
+
+#include "Autopilot.h"
+#include "MousePlayer.h"
+#include "app/Application.h"
+#include "app/Entry.h"
+#include "app/WindowProcedure.h"
+#include "data/ProfileStore.h"
+#include "game/Game.h"
+#include "platform/Messages.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+#include "support/Events.h"
+#include "support/TempGameFolder.h"
+#include "ui/WindowContainer.h"
+#include "ui/WindowMessageBox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+// What one flight of a level came to.
+struct FlightOutcome
+{
+    bool won = false;
+    bool lost = false;
+    // The win screen's continue was clicked and the screen stayed.
+    bool continueIgnored = false;
+    float seconds = 0.0f;
+    float errorPoints = 0.0f;
+    int goArounds = 0;
+    int commands = 0;
+    int frames = 0;
+    int bubbles = 0;
+    float crossingPoints = 0.0f;
+    float edgePoints = 0.0f;
+    float proximityPoints = 0.0f;
+};
+
+// The whole game started headless in a private game folder, with one profile, on a clock that moves on by one
+// sixtieth of a second at every frame. Levels are started as the menu would; from then on everything is done
+// with the mouse, frame by frame through the main loop. The integration tests, the soak run and the balance
+// table all fly through it.
+class cFlightSession
+{
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+    // The pilot plays at the fastest game speed: fewer frames for the same flight.
+    static constexpr float kTimeScale = 3.0f;
+    static constexpr SDL_Scancode kFastestKey = SDL_SCANCODE_3;
+    // A small window (a quarter of the game's width); the pointer's positions go through the scaling as on
+    // any window smaller than the game.
+    static constexpr int kWindowWidth = 342;
+
+    cFlightSession()
+    {
+        // Headless with the dummy drivers, whether the program runs alone or under CTest.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        plat::SetCounterStepForTesting(kFrame);
+        plat::OverrideDesktopSizeForTesting({kWindowWidth, kWindowWidth * 9 / 16});
+        folder = std::make_unique<TempGameFolder>();
+        started = StartUp() && g_profileStore.CreateProfile("Pilot");
+        if (started)
+        {
+            testevents::Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+            SetDifficulty(1);
+            mouse = std::make_unique<cMousePlayer>(Game());
+        }
+    }
+
+    ~cFlightSession()
+    {
+        mouse.reset();
+        ShutDown();
+        folder.reset();
+        plat::SetCounterStepForTesting(0.0);
+        plat::OverrideDesktopSizeForTesting({0, 0});
+    }
+
+    cFlightSession(const cFlightSession&) = delete;
+    cFlightSession& operator=(const cFlightSession&) = delete;
+
+    bool Started() const { return started; }
+    cGame& Game() const { return *g_game; }
+    cMousePlayer& Mouse() const { return *mouse; }
+    TempGameFolder& Folder() const { return *folder; }
+
+    void SetDifficulty(int difficulty)
+    {
+        g_profileStore.CurrentProfile()->difficulty = static_cast<uint8_t>(difficulty);
+    }
+
+    // A level written over a shipped slot is put back from the built game's file.
+    void RestoreShippedLevel(uint8_t level) const
+    {
+        char name[32];
+        std::snprintf(name, sizeof(name), "/data/level%02d.ini", level);
+        std::ifstream file(std::string(AEROVINTA_GAME_DIR) + name, std::ios::binary);
+        folder->WriteLevel(level, std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+
+    // One pass of the main loop: the pushed events are delivered, then the frame runs, drawn or not.
+    static void Frame(bool draw = true)
+    {
+        plat::sMessage message;
+        while (plat::PeekMessage(message))
+        {
+            WindowProcedure(message);
+        }
+        AdvanceFrame();
+        if (draw)
+        {
+            DrawFrame();
+        }
+    }
+
+    // Every flight is a new player's: the tutorial bubbles that belong to the level come up. False when the
+    // level did not start with its welcome box.
+    bool Start(uint8_t level, unsigned seed) const
+    {
+        g_profileStore.CurrentProfile()->tutorialsSeen = 0;
+        std::srand(seed);
+        Game().StartLevel(level);
+        return g_activeMode == g_game && Game().IsWelcomeBoxVisible();
+    }
+
+    bool Lost() const
+    {
+        return Game().pendingScreenDelay > 0.0f || Game().IsScreenVisible(cGame::kCrashScreen) ||
+               Game().IsScreenVisible(cGame::kErrorPointsScreen);
+    }
+
+    // Clicks the welcome box and the tutorial bubbles away and flies, without drawing, until the level is won
+    // (and the win screen's continue clicked) or lost or the time runs out. maxSeconds counts game time.
+    FlightOutcome Fly(float maxSeconds, cAutopilot::Skill skill = cAutopilot::Skill::Careful) const
+    {
+        cAutopilot pilot(Game(), skill);
+        FlightOutcome outcome;
+        bool continued = false;
+        while (outcome.seconds < maxSeconds && !Lost() && !Game().IsScreenVisible(cGame::kSummaryScreen))
+        {
+            const bool running = !Game().stopped;
+            if (running)
+            {
+                pilot.Steer();
+            }
+            if (!mouse->Busy())
+            {
+                if (continued && Game().IsScreenVisible(cGame::kWinScreen))
+                {
+                    outcome.continueIgnored = true;
+                    break;
+                }
+                GiveNextClick(pilot, outcome, running, continued);
+            }
+            FlyFrame(outcome, running);
+        }
+        // The mouse finishes what it was doing, so the next flight starts with the button up.
+        while (mouse->Busy())
+        {
+            mouse->BeforeFrame();
+            Frame(false);
+        }
+        outcome.won = Game().won;
+        outcome.lost = Lost();
+        outcome.errorPoints = Game().errorPoints;
+        outcome.goArounds = pilot.goArounds;
+        return outcome;
+    }
+
+    const char* Verdict(const FlightOutcome& outcome) const
+    {
+        if (outcome.won)
+        {
+            return "won";
+        }
+        if (!outcome.lost)
+        {
+            return "unfinished";
+        }
+        if (Game().pendingScreen == cGame::kErrorPointsScreen)
+        {
+            return "lost on error points";
+        }
+        const bool dry = std::any_of(Game().airplanes.begin(), Game().airplanes.end(),
+                                     [](const auto& airplane) { return airplane->fuel <= 0.0f; });
+        return dry ? "lost: out of fuel" : "lost: collision";
+    }
+
+private:
+    // What a player does next when the hand is free: a box or bubble to click away, the speed key, or the
+    // pilot's next command.
+    void GiveNextClick(cAutopilot& pilot, FlightOutcome& outcome, bool running, bool& continued) const
+    {
+        if (Game().IsWelcomeBoxVisible())
+        {
+            mouse->Click(*Game().messageBox->okButton);
+        }
+        else if (Game().IsScreenVisible(cGame::kTutorialScreen))
+        {
+            mouse->Click(*Game().tutorialOkButton);
+            ++outcome.bubbles;
+        }
+        else if (Game().IsScreenVisible(cGame::kWinScreen))
+        {
+            mouse->Click(*Game().screens[cGame::kWinScreen]->Buttons().front());
+            continued = true;
+        }
+        else if (running && Game().timeScale != kTimeScale)
+        {
+            mouse->Type(kFastestKey);
+        }
+        else if (running)
+        {
+            if (const auto command = pilot.NextCommand(Game().selectedPlane))
+            {
+                ++outcome.commands;
+                if (command->altitude)
+                {
+                    mouse->SteerAltitude(*command->airplane, command->targetAltitude);
+                }
+                else
+                {
+                    mouse->SteerHeading(*command->airplane, command->heading, command->speed);
+                }
+            }
+        }
+    }
+
+    // One frame of the flight, with the error points it charged sorted by their cause.
+    void FlyFrame(FlightOutcome& outcome, bool running) const
+    {
+        // The view a player aims at is the frame just run, drawn when the mouse is about to aim at it.
+        if (mouse->NextStepLooksAtView())
+        {
+            DrawFrame();
+        }
+        mouse->BeforeFrame();
+        const float before = Game().errorPoints;
+        const int eventsBefore = Game().errorEvents;
+        const float timeScale = Game().timeScale;
+        Frame(false);
+        ++outcome.frames;
+        if (running)
+        {
+            outcome.seconds += static_cast<float>(kFrame) * timeScale;
+        }
+        // Charges with a floating text are runway crossings (15 on Normal) and bounces off the edge (10); the
+        // rest is the per-second charge of airplanes inside the warning distance.
+        const float charged = Game().errorPoints - before;
+        const float normal = charged / cGame::kDifficultyErrorFactor[Game().Difficulty()];
+        if (normal >= 12.0f)
+        {
+            outcome.crossingPoints += charged;
+        }
+        else if (normal >= 8.0f && Game().errorEvents > eventsBefore)
+        {
+            outcome.edgePoints += charged;
+        }
+        else
+        {
+            outcome.proximityPoints += charged;
+        }
+    }
+
+    std::unique_ptr<TempGameFolder> folder;
+    std::unique_ptr<cMousePlayer> mouse;
+    bool started = false;
+};
