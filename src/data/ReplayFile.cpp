@@ -70,9 +70,9 @@ const char* ReplayRecordName(eReplayRecord kind)
 cReplayWriter::cReplayWriter(const std::string& gameVersion) : hash(kHashStart)
 {
     Put(kMark, sizeof kMark);
-    PutU32(kReplayFormatVersion);
+    PutNumber<uint32_t>(kReplayFormatVersion);
     const size_t length = std::min(gameVersion.size(), kReplayMaxVersionLength);
-    PutU8(static_cast<uint8_t>(length));
+    PutNumber(static_cast<uint8_t>(length));
     Put(gameVersion.data(), length);
 }
 
@@ -83,33 +83,10 @@ void cReplayWriter::Put(const void* data, size_t size)
     hash = Hash(hash, b, size);
 }
 
-void cReplayWriter::PutU8(uint8_t value)
-{
-    Put(&value, 1);
-}
-
-void cReplayWriter::PutU16(uint16_t value)
-{
-    const uint8_t b[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
-    Put(b, sizeof b);
-}
-
-void cReplayWriter::PutU32(uint32_t value)
-{
-    PutU16(static_cast<uint16_t>(value));
-    PutU16(static_cast<uint16_t>(value >> 16));
-}
-
-void cReplayWriter::PutU64(uint64_t value)
-{
-    PutU32(static_cast<uint32_t>(value));
-    PutU32(static_cast<uint32_t>(value >> 32));
-}
-
 void cReplayWriter::PutInput(const sReplayInput& input)
 {
-    PutU8(static_cast<uint8_t>((input.keyboardAcquired ? kKeyboardAcquired : 0) |
-                               (input.mouseAcquired ? kMouseAcquired : 0)));
+    PutNumber(static_cast<uint8_t>((input.keyboardAcquired ? kKeyboardAcquired : 0) |
+                                   (input.mouseAcquired ? kMouseAcquired : 0)));
     std::vector<uint8_t> changed;
     for (size_t key = 0; key < kReplayKeyCount; ++key)
     {
@@ -118,20 +95,20 @@ void cReplayWriter::PutInput(const sReplayInput& input)
             changed.push_back(static_cast<uint8_t>(key));
         }
     }
-    PutU16(static_cast<uint16_t>(changed.size()));
+    PutNumber(static_cast<uint16_t>(changed.size()));
     for (const uint8_t key : changed)
     {
-        PutU8(key);
-        PutU8(input.keys[key]);
+        PutNumber(key);
+        PutNumber(input.keys[key]);
     }
     keys = input.keys;
     for (const int32_t value : {input.dx, input.dy, input.wheel})
     {
-        PutU32(static_cast<uint32_t>(value));
+        PutNumber(static_cast<uint32_t>(value));
     }
     Put(input.buttons.data(), input.buttons.size());
-    PutU32(static_cast<uint32_t>(input.cursorX));
-    PutU32(static_cast<uint32_t>(input.cursorY));
+    PutNumber(static_cast<uint32_t>(input.cursorX));
+    PutNumber(static_cast<uint32_t>(input.cursorY));
 }
 
 void cReplayWriter::Add(const sReplayRecord& record)
@@ -140,26 +117,26 @@ void cReplayWriter::Add(const sReplayRecord& record)
     {
         return;
     }
-    PutU8(static_cast<uint8_t>(record.kind));
+    PutNumber(static_cast<uint8_t>(record.kind));
     switch (record.kind)
     {
     case eReplayRecord::Seed:
-        PutU32(record.seed);
+        PutNumber(record.seed);
         break;
     case eReplayRecord::SaveFile:
-        PutU8(record.saveFile ? 1 : 0);
-        PutU32(record.saveFile ? static_cast<uint32_t>(record.saveFile->size()) : 0);
+        PutNumber<uint8_t>(record.saveFile ? 1 : 0);
+        PutNumber<uint32_t>(record.saveFile ? static_cast<uint32_t>(record.saveFile->size()) : 0);
         if (record.saveFile)
         {
             Put(record.saveFile->data(), record.saveFile->size());
         }
         break;
     case eReplayRecord::Message:
-        PutU32(record.message);
-        PutU32(record.wParam);
+        PutNumber(record.message);
+        PutNumber(record.wParam);
         break;
     case eReplayRecord::TimerStep:
-        PutU64(std::bit_cast<uint64_t>(record.timerStep));
+        PutNumber<uint64_t>(std::bit_cast<uint64_t>(record.timerStep));
         break;
     case eReplayRecord::Input:
         PutInput(record.input);
@@ -173,10 +150,10 @@ void cReplayWriter::Add(const sReplayRecord& record)
 
 void cReplayWriter::End()
 {
-    PutU8(static_cast<uint8_t>(eReplayRecord::End));
-    PutU64(count);
+    PutNumber(static_cast<uint8_t>(eReplayRecord::End));
+    PutNumber(count);
     const uint64_t whole = hash;
-    PutU64(whole);
+    PutNumber(whole);
 }
 
 std::vector<uint8_t> cReplayWriter::TakeBytes()
@@ -199,50 +176,10 @@ bool cReplayReader::Take(void* out, size_t size)
     return true;
 }
 
-bool cReplayReader::TakeU8(uint8_t& value)
-{
-    return Take(&value, 1);
-}
-
-bool cReplayReader::TakeU16(uint16_t& value)
-{
-    uint8_t b[2];
-    if (!Take(b, sizeof b))
-    {
-        return false;
-    }
-    value = static_cast<uint16_t>(b[0] | b[1] << 8);
-    return true;
-}
-
-bool cReplayReader::TakeU32(uint32_t& value)
-{
-    uint16_t low = 0;
-    uint16_t high = 0;
-    if (!TakeU16(low) || !TakeU16(high))
-    {
-        return false;
-    }
-    value = uint32_t{low} | uint32_t{high} << 16;
-    return true;
-}
-
-bool cReplayReader::TakeU64(uint64_t& value)
-{
-    uint32_t low = 0;
-    uint32_t high = 0;
-    if (!TakeU32(low) || !TakeU32(high))
-    {
-        return false;
-    }
-    value = uint64_t{low} | uint64_t{high} << 32;
-    return true;
-}
-
 bool cReplayReader::TakeI32(int32_t& value)
 {
     uint32_t raw = 0;
-    if (!TakeU32(raw))
+    if (!TakeNumber(raw))
     {
         return false;
     }
@@ -261,7 +198,7 @@ bool cReplayReader::Open(std::vector<uint8_t> file, const std::string& gameVersi
     }
     uint32_t format = 0;
     uint8_t length = 0;
-    if (!TakeU32(format))
+    if (!TakeNumber(format))
     {
         return Truncated(error);
     }
@@ -271,7 +208,7 @@ bool cReplayReader::Open(std::vector<uint8_t> file, const std::string& gameVersi
                                std::to_string(kReplayFormatVersion));
     }
     std::string version;
-    if (!TakeU8(length) || length > kReplayMaxVersionLength || bytes.size() - at < length)
+    if (!TakeNumber(length) || length > kReplayMaxVersionLength || bytes.size() - at < length)
     {
         return Truncated(error);
     }
@@ -319,7 +256,7 @@ bool cReplayReader::Parse(sReplayRecord& record, std::string& error)
 {
     const size_t start = at;
     uint8_t kind = 0;
-    if (!TakeU8(kind))
+    if (!TakeNumber(kind))
     {
         return Truncated(error);
     }
@@ -328,12 +265,12 @@ bool cReplayReader::Parse(sReplayRecord& record, std::string& error)
     switch (record.kind)
     {
     case eReplayRecord::Seed:
-        return TakeU32(record.seed) || Truncated(error);
+        return TakeNumber(record.seed) || Truncated(error);
     case eReplayRecord::SaveFile:
     {
         uint8_t present = 0;
         uint32_t size = 0;
-        if (!TakeU8(present) || !TakeU32(size))
+        if (!TakeNumber(present) || !TakeNumber(size))
         {
             return Truncated(error);
         }
@@ -354,11 +291,11 @@ bool cReplayReader::Parse(sReplayRecord& record, std::string& error)
         return true;
     }
     case eReplayRecord::Message:
-        return (TakeU32(record.message) && TakeU32(record.wParam)) || Truncated(error);
+        return (TakeNumber(record.message) && TakeNumber(record.wParam)) || Truncated(error);
     case eReplayRecord::TimerStep:
     {
         uint64_t raw = 0;
-        if (!TakeU64(raw))
+        if (!TakeNumber(raw))
         {
             return Truncated(error);
         }
@@ -385,7 +322,7 @@ bool cReplayReader::ParseInput(sReplayInput& input, std::string& error)
     const size_t start = at - 1;
     uint8_t flags = 0;
     uint16_t changes = 0;
-    if (!TakeU8(flags) || !TakeU16(changes))
+    if (!TakeNumber(flags) || !TakeNumber(changes))
     {
         return Truncated(error);
     }
@@ -399,7 +336,7 @@ bool cReplayReader::ParseInput(sReplayInput& input, std::string& error)
     {
         uint8_t key = 0;
         uint8_t value = 0;
-        if (!TakeU8(key) || !TakeU8(value))
+        if (!TakeNumber(key) || !TakeNumber(value))
         {
             return Truncated(error);
         }
@@ -426,12 +363,12 @@ bool cReplayReader::ParseEnd(std::string& error)
 {
     uint64_t recorded = 0;
     uint64_t hash = 0;
-    if (!TakeU64(recorded))
+    if (!TakeNumber(recorded))
     {
         return Truncated(error);
     }
     const size_t hashAt = at;
-    if (!TakeU64(hash))
+    if (!TakeNumber(hash))
     {
         return Truncated(error);
     }

@@ -83,10 +83,16 @@ public:
 
 private:
     void Put(const void* data, size_t size);
-    void PutU8(uint8_t value);
-    void PutU16(uint16_t value);
-    void PutU32(uint32_t value);
-    void PutU64(uint64_t value);
+    // An unsigned number, little-endian, in as many bytes as its type has.
+    template <typename T> void PutNumber(T value)
+    {
+        uint8_t b[sizeof(T)];
+        for (size_t i = 0; i < sizeof(T); ++i)
+        {
+            b[i] = static_cast<uint8_t>(value >> (8 * i));
+        }
+        Put(b, sizeof b);
+    }
     void PutInput(const sReplayInput& input);
 
     std::vector<uint8_t> pending;
@@ -114,11 +120,22 @@ private:
     bool Parse(sReplayRecord& record, std::string& error);
     bool ParseInput(sReplayInput& input, std::string& error);
     bool ParseEnd(std::string& error);
+    // False, taking nothing, when fewer bytes remain.
     bool Take(void* out, size_t size);
-    bool TakeU8(uint8_t& value);
-    bool TakeU16(uint16_t& value);
-    bool TakeU32(uint32_t& value);
-    bool TakeU64(uint64_t& value);
+    template <typename T> bool TakeNumber(T& value)
+    {
+        uint8_t b[sizeof(T)];
+        if (!Take(b, sizeof b))
+        {
+            return false;
+        }
+        value = 0;
+        for (size_t i = 0; i < sizeof(T); ++i)
+        {
+            value = static_cast<T>(value | static_cast<T>(b[i]) << (8 * i));
+        }
+        return true;
+    }
     bool TakeI32(int32_t& value);
 
     std::vector<uint8_t> bytes;

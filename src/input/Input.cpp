@@ -30,7 +30,7 @@ sPolledInput cInput::Poll()
     sPolledInput polled;
     SystemCursorPosition(polled.cursorX, polled.cursorY);
     polled.keyboardAcquired = plat::PollKeyboard(polled.keys);
-    // The mouse is not asked while the keyboard is not acquired: its motion is not taken from it.
+    // An unacquired keyboard ends the reading before the mouse is asked.
     polled.mouseAcquired = polled.keyboardAcquired && plat::PollMouse(polled.mouse);
     return polled;
 }

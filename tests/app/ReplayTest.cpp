@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -92,6 +93,28 @@ sOutcome RunToTheEnd()
     return Outcome();
 }
 
+// Starts the game with the replay on a simulated clock of the given step and a desktop of the given width,
+// plays, takes the outcome and shuts down.
+void RunWith(IReplay& replay, const fs::path& file, double counterStep, int desktopWidth,
+             const std::function<sOutcome()>& play, sOutcome& outcome)
+{
+    std::string error;
+    ASSERT_TRUE(replay.Open(file.string(), kVersion, error)) << error;
+    plat::SetCounterStepForTesting(counterStep);
+    plat::OverrideDesktopSizeForTesting({desktopWidth, desktopWidth * 9 / 16});
+    g_replay = &replay;
+    const bool started = StartUp();
+    if (started)
+    {
+        outcome = play();
+        ShutDown();
+    }
+    g_replay = nullptr;
+    plat::OverrideDesktopSizeForTesting({0, 0});
+    plat::SetCounterStepForTesting(0.0);
+    ASSERT_TRUE(started);
+}
+
 // A player's session through the main loop's frames: a profile typed in beside the one already saved, Normal,
 // level 5 started, the briefing and the hints clicked away, the game sped up with a key, an airplane steered
 // by dragging its arrow; then the window is closed mid-flight.
@@ -153,16 +176,9 @@ TEST(ReplayTest, PlayedBackSessionEndsExactlyAsRecorded)
     {
         TempGameFolder folder;
         WriteSave(folder.root / "save" / "Aerovinta", "Old");
-        plat::SetCounterStepForTesting(1.0 / 30.0);
-        plat::OverrideDesktopSizeForTesting({342, 192});
         cReplayRecorder recorder;
-        std::string error;
-        ASSERT_TRUE(recorder.Open((folder.root / "session.replay").string(), kVersion, error)) << error;
-        g_replay = &recorder;
-        ASSERT_TRUE(StartUp());
-        recorded = PlayAScriptedSession();
-        ShutDown();
-        g_replay = nullptr;
+        RunWith(recorder, folder.root / "session.replay", 1.0 / 30.0, 342, PlayAScriptedSession, recorded);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(recorder.Finish(), "");
         recording = FileBytes(folder.root / "session.replay");
         recordedSave = FileBytes(folder.root / "save" / "Aerovinta" / "gamedata.dat");
@@ -175,18 +191,10 @@ TEST(ReplayTest, PlayedBackSessionEndsExactlyAsRecorded)
     const std::vector<uint8_t> playersOwnSave = FileBytes(playerSave / "gamedata.dat");
     ASSERT_TRUE(
         plat::WriteWholeFile((folder.root / "session.replay").string(), recording.data(), recording.size()));
-    plat::SetCounterStepForTesting(0.05);
-    plat::OverrideDesktopSizeForTesting({300, 169});
     cReplayPlayer player;
-    std::string error;
-    ASSERT_TRUE(player.Open((folder.root / "session.replay").string(), kVersion, error)) << error;
-    g_replay = &player;
-    ASSERT_TRUE(StartUp());
-    const sOutcome replayed = RunToTheEnd();
-    ShutDown();
-    g_replay = nullptr;
-    plat::OverrideDesktopSizeForTesting({0, 0});
-    plat::SetCounterStepForTesting(0.0);
+    sOutcome replayed;
+    RunWith(player, folder.root / "session.replay", 0.05, 300, RunToTheEnd, replayed);
+    ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_EQ(player.Finish(), "");
     EXPECT_EQ(replayed.airplanes, recorded.airplanes);
