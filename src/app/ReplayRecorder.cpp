@@ -3,6 +3,8 @@
 #include "platform/portable/FileSystem.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 bool cReplayRecorder::Open(const std::string& path_, const std::string& gameVersion, std::string& error)
 {
@@ -10,7 +12,7 @@ bool cReplayRecorder::Open(const std::string& path_, const std::string& gameVers
     file.reset(std::fopen(path.c_str(), "wb"));
     if (!file)
     {
-        error = "cannot create the recording '" + path + "'";
+        error = "cannot create the recording '" + path + "': " + std::strerror(errno);
         return false;
     }
     writer = std::make_unique<cReplayWriter>(gameVersion);

@@ -250,8 +250,8 @@ TEST(ReplayTest, ReplayOutOfStepWithTheGameQuitsAndSaysWhere)
 }
 
 // The real executable, started from another folder with the file named relative to it: a recorded run plays
-// back and both end with status 0; a missing or damaged file is one line on stderr and status 2, before any
-// window opens.
+// back and both end with status 0; a missing or damaged replay or a recording that cannot be created is one
+// line on stderr and status 2, before any window opens.
 TEST(ReplayTest, CommandLineRecordsAndReplaysWithTheRealExecutable)
 {
     const std::string executable = AEROVINTA_GAME_DIR "/aerovinta";
@@ -281,15 +281,18 @@ TEST(ReplayTest, CommandLineRecordsAndReplaysWithTheRealExecutable)
     ASSERT_TRUE(plat::WriteWholeFile((root / "short.replay").string(), whole.data(), whole.size() / 2));
     const struct
     {
+        const char* option;
         const char* file;
         const char* expected;
     } failures[] = {
-        {"absent.replay", "aerovinta: cannot read the replay 'absent.replay': "},
-        {"short.replay", "aerovinta: 'short.replay' ends early: the recording is incomplete or damaged\n"},
+        {"--replay", "absent.replay", "aerovinta: cannot read the replay 'absent.replay': "},
+        {"--replay", "short.replay",
+         "aerovinta: 'short.replay' ends early: the recording is incomplete or damaged\n"},
+        {"--record", "absent/run.replay", "aerovinta: cannot create the recording 'absent/run.replay': "},
     };
     for (const auto& failure : failures)
     {
-        const sChildResult run = RunChild({executable, "--replay", failure.file}, options("failed"));
+        const sChildResult run = RunChild({executable, failure.option, failure.file}, options("failed"));
         EXPECT_EQ(run.exitCode, 2) << failure.file;
         EXPECT_TRUE(run.err.starts_with(failure.expected)) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
