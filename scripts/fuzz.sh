@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, with AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for
 # the given number of seconds, one at a time at the lowest priority, starting from the seed files: valid files
-# of every variant written by fuzz_seeds, and the game's own configuration, level and language files. The
+# of every variant written by fuzz_seeds (a replay among them), and the game's own configuration, level and language files. The
 # corpora grow in <fuzz build>/corpus across runs; findings land in <fuzz build>/findings. Prints executions,
 # coverage (cov, ft) and corpus size per target.
 # Usage: scripts/fuzz.sh [seconds per target] [target ...]
@@ -12,7 +12,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(ConfigReaderFuzz LocalizationFuzz ProfileStoreFuzz WavFuzz TgaFuzz DdsFuzz OggFuzz LevelFlightFuzz)
+  targets=(ConfigReaderFuzz LocalizationFuzz ProfileStoreFuzz ReplayFileFuzz WavFuzz TgaFuzz DdsFuzz OggFuzz
+    LevelFlightFuzz)
 fi
 # Absolute: the level target starts the game, which changes the working folder.
 build=$(realpath -m "${FUZZ_BUILD_DIR:-build-fuzz}")

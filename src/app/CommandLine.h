@@ -16,6 +16,9 @@ struct sCommandLine
     eAction action = eAction::Play;
     // Full-screen or windowed for this run only; nothing keeps the player's saved setting.
     std::optional<bool> fullScreen;
+    // --record FILE and --replay FILE; at most one of them is given.
+    std::string recordFile;
+    std::string replayFile;
     // One line naming what was wrong, for eAction::Error.
     std::string error;
 };

@@ -1,6 +1,7 @@
 #include "app/Entry.h"
 
 #include "app/Application.h"
+#include "app/Replay.h"
 #include "app/Timer.h"
 #include "app/WindowProcedure.h"
 #include "audio/MusicPlayer.h"
@@ -51,6 +52,10 @@ void SetWindowIcon(plat::cWindow& window)
 void CreateSaveFolder()
 {
     g_saveFolder = plat::SaveFolderBase() + "\\Aerovinta";
+    if (g_replay != nullptr)
+    {
+        g_saveFolder = g_replay->SaveFolder(g_saveFolder);
+    }
     plat::CreateFolder(g_saveFolder);
     if (!plat::FolderExists(g_saveFolder))
     {
@@ -116,7 +121,8 @@ void RestoreDeviceResources()
 
 bool StartUp(std::optional<bool> fullScreen)
 {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    const auto clockSeed = static_cast<unsigned>(std::time(nullptr));
+    std::srand(g_replay != nullptr ? g_replay->Seed(clockSeed) : clockSeed);
 
     cRenderer* renderer = cRenderer::GetInstance();
     if (!renderer->Create("Aerovinta Demo", true, kVirtualWidth, kVirtualHeight))
@@ -136,6 +142,10 @@ bool StartUp(std::optional<bool> fullScreen)
     g_localization->Load("data\\language.lang");
 
     CreateSaveFolder();
+    if (g_replay != nullptr)
+    {
+        g_replay->PrepareSaveFile(g_saveFolder);
+    }
 
     g_menu = new cMenu();
     g_game = new cGame();
@@ -157,7 +167,12 @@ bool StartUp(std::optional<bool> fullScreen)
 void AdvanceFrame()
 {
     g_timer->Tick();
-    g_input->Update();
+    sPolledInput input = cInput::Poll();
+    if (g_replay != nullptr)
+    {
+        g_replay->Input(input);
+    }
+    g_input->Update(input);
     g_activeMode->HandleInput();
     g_activeMode->Update();
 }
@@ -205,7 +220,7 @@ void RunFrame()
 bool RunMainLoopPass(int& exitCode)
 {
     plat::sMessage message;
-    if (plat::PeekMessage(message))
+    if (NextMessage(message))
     {
         if (message.message == plat::kMsgQuit)
         {
@@ -249,16 +264,18 @@ void ShutDown()
     g_profileStore = cProfileStore();
 }
 
-int RunGame(std::optional<bool> fullScreen)
+int RunGame(std::optional<bool> fullScreen, IReplay* replay)
 {
-    if (!StartUp(fullScreen))
+    g_replay = replay;
+    int exitCode = 1;
+    if (StartUp(fullScreen))
     {
-        return 1;
+        exitCode = 0;
+        while (RunMainLoopPass(exitCode))
+        {
+        }
+        ShutDown();
     }
-    int exitCode = 0;
-    while (RunMainLoopPass(exitCode))
-    {
-    }
-    ShutDown();
+    g_replay = nullptr;
     return exitCode;
 }

@@ -26,5 +26,8 @@ void DrawFrame();
 // Deletes the singletons in their order.
 void ShutDown();
 
-// The whole program: start-up, the main loop, shut-down. Returns the exit code.
-int RunGame(std::optional<bool> fullScreen = std::nullopt);
+class IReplay;
+
+// The whole program: start-up, the main loop, shut-down. Returns the exit code. A replay, when given, records
+// the run or plays it back; the caller finishes it afterwards.
+int RunGame(std::optional<bool> fullScreen = std::nullopt, IReplay* replay = nullptr);

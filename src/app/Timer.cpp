@@ -1,5 +1,6 @@
 #include "app/Timer.h"
 
+#include "app/Replay.h"
 #include "platform/System.h"
 
 cTimer* g_timer = nullptr;
@@ -15,6 +16,10 @@ void cTimer::Tick()
     const int64_t now = plat::QueryCounter();
     delta = static_cast<double>(now - last) / static_cast<double>(frequency);
     last = now;
+    if (g_replay != nullptr)
+    {
+        delta = g_replay->TimerStep(delta);
+    }
 }
 
 void cTimer::Reset()

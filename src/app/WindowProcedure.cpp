@@ -1,6 +1,7 @@
 #include "app/WindowProcedure.h"
 
 #include "app/Application.h"
+#include "app/Replay.h"
 #include "app/Timer.h"
 
 void WindowProcedure(const plat::sMessage& message)
@@ -34,4 +35,10 @@ void WindowProcedure(const plat::sMessage& message)
     default:
         break;
     }
+}
+
+bool NextMessage(plat::sMessage& message)
+{
+    const bool live = plat::PeekMessage(message);
+    return g_replay != nullptr ? g_replay->Message(message, live) : live;
 }

@@ -1,10 +1,39 @@
 #include "app/CommandLine.h"
 #include "app/Entry.h"
 #include "app/GameFolder.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
 
 #include <cstdio>
+#include <memory>
+
+namespace
+{
+// The recording or the replay the command line asks for, opened before the working folder changes, since its
+// file name is relative to the folder the game was started from. False with a reason when the file is unfit.
+bool OpenReplay(const sCommandLine& commandLine, std::unique_ptr<IReplay>& replay, std::string& error)
+{
+    if (!commandLine.recordFile.empty())
+    {
+        replay = std::make_unique<cReplayRecorder>();
+        return replay->Open(commandLine.recordFile, AEROVINTA_VERSION, error);
+    }
+    if (!commandLine.replayFile.empty())
+    {
+        replay = std::make_unique<cReplayPlayer>();
+        return replay->Open(commandLine.replayFile, AEROVINTA_VERSION, error);
+    }
+    return true;
+}
+
+int Fail(const std::string& error)
+{
+    std::fprintf(stderr, "aerovinta: %s\n", error.c_str());
+    return 2;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,10 +47,16 @@ int main(int argc, char** argv)
         std::printf("Aerovinta %s\n", AEROVINTA_VERSION);
         return 0;
     case sCommandLine::eAction::Error:
-        std::fprintf(stderr, "aerovinta: %s (see aerovinta --help)\n", commandLine.error.c_str());
-        return 2;
+        return Fail(commandLine.error + " (see aerovinta --help)");
     case sCommandLine::eAction::Play:
         break;
+    }
+
+    std::unique_ptr<IReplay> replay;
+    std::string error;
+    if (!OpenReplay(commandLine, replay, error))
+    {
+        return Fail(error);
     }
 
     // The game opens data/, textures/ and sound/ relative to its game folder, however it was launched.
@@ -32,5 +67,13 @@ int main(int argc, char** argv)
         plat::ShowErrorMessage(MissingGameFolderMessage(candidates).c_str());
         return 1;
     }
-    return RunGame(commandLine.fullScreen);
+    const int exitCode = RunGame(commandLine.fullScreen, replay.get());
+    if (replay)
+    {
+        if (const std::string failure = replay->Finish(); !failure.empty())
+        {
+            return Fail(failure);
+        }
+    }
+    return exitCode;
 }

@@ -25,7 +25,17 @@ void cInput::ClearState()
     mouseState = {};
 }
 
-void cInput::Update()
+sPolledInput cInput::Poll()
+{
+    sPolledInput polled;
+    SystemCursorPosition(polled.cursorX, polled.cursorY);
+    polled.keyboardAcquired = plat::PollKeyboard(polled.keys);
+    // An unacquired keyboard ends the reading before the mouse is asked.
+    polled.mouseAcquired = polled.keyboardAcquired && plat::PollMouse(polled.mouse);
+    return polled;
+}
+
+void cInput::Update(const sPolledInput& polled)
 {
     // Re-arm from the previous poll, before the new one, so a press and release within one frame is not seen.
     for (int key = 0; key < plat::kKeyCount; ++key)
@@ -43,16 +53,16 @@ void cInput::Update()
         }
     }
 
+    polledCursorX = polled.cursorX;
+    polledCursorY = polled.cursorY;
+    cursorReplayed = polled.replayed;
     ClearState();
-    if (!plat::PollKeyboard(keys))
+    if (!polled.keyboardAcquired || !polled.mouseAcquired)
     {
-        ClearState();
         return;
     }
-    if (!plat::PollMouse(mouseState))
-    {
-        ClearState();
-    }
+    std::memcpy(keys, polled.keys, sizeof keys);
+    mouseState = polled.mouse;
 }
 
 bool cInput::IsKeyDown(uint8_t key) const
@@ -101,6 +111,17 @@ int cInput::GetMouseDelta(int axis) const
 }
 
 void cInput::GetMousePosition(int& x, int& y) const
+{
+    if (cursorReplayed)
+    {
+        x = polledCursorX;
+        y = polledCursorY;
+        return;
+    }
+    SystemCursorPosition(x, y);
+}
+
+void cInput::SystemCursorPosition(int& x, int& y)
 {
     int clientX = 0;
     int clientY = 0;

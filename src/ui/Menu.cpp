@@ -211,7 +211,7 @@ void cMenu::ShowLogo(const char* name, float fadeSeconds, float holdSeconds)
         g_timer->Tick();
         elapsed += g_timer->GetDelta();
         plat::sMessage message;
-        if (plat::PeekMessage(message))
+        if (NextMessage(message))
         {
             if (message.message == plat::kMsgQuit)
             {

@@ -1,8 +1,10 @@
-// Writes the seed files of the image, sound, music and save-file fuzz targets: one small valid file of every
-// variant each reader takes, so that fuzzing starts past the format marks. Usage: fuzz_seeds <seeds folder>.
+// Writes the seed files of the image, sound, music, save-file and replay fuzz targets: one small valid file
+// of every variant each reader takes, so that fuzzing starts past the format marks. Usage: fuzz_seeds <seeds
+// folder>.
 #include "audio/AudioTestFiles.h"
 #include "audio/ToneTrack.h"
 #include "data/ProfileStore.h"
+#include "data/ReplaySample.h"
 #include "platform/ImageFiles.h"
 
 #include <cstdio>
@@ -184,6 +186,11 @@ void WriteSaveSeeds()
     previous.insert(previous.end(), {80, 40, 0, 1});
     Write("ProfileStoreFuzz", "previous_format.dat", previous);
 }
+
+void WriteReplaySeeds()
+{
+    Write("ReplayFileFuzz", "sample.replay", EncodeReplay(SampleReplayRecords()));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -198,5 +205,6 @@ int main(int argc, char** argv)
     WriteImageSeeds();
     WriteOggSeeds();
     WriteSaveSeeds();
+    WriteReplaySeeds();
     return 0;
 }

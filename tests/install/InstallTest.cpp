@@ -179,9 +179,11 @@ TEST_F(InstallTest, CommandLineOfTheRealExecutable)
         std::string error; // a part of the one line expected on stderr; empty for none
         bool plays;        // the game starts and must be asked to quit
     };
+    const char* const kUsage =
+        "Usage: aerovinta [--windowed | --fullscreen] [--record FILE | --replay FILE]\n...";
     const sCase cases[] = {
-        {{"--help"}, 0, "Usage: aerovinta [--windowed | --fullscreen]\n...", "", false},
-        {{"-h"}, 0, "Usage: aerovinta [--windowed | --fullscreen]\n...", "", false},
+        {{"--help"}, 0, kUsage, "", false},
+        {{"-h"}, 0, kUsage, "", false},
         {{"--version"}, 0, "Aerovinta " AEROVINTA_VERSION "\n", "", false},
         {{"--windowed", "--help"}, 0, "Usage: ...", "", false},
         {{"--frobnicate"}, 2, "", "unknown option '--frobnicate'", false},

@@ -13,11 +13,12 @@ namespace testplayer
 // Quit messages seen by Frame since the count was last reset.
 inline int quits = 0;
 
-// Delivers the waiting messages (counting the quits), then runs one frame.
+// Delivers the waiting messages (counting the quits), then runs one frame. Messages are taken as the main
+// loop takes them, so a recording made meanwhile holds them.
 inline void Frame()
 {
     plat::sMessage message;
-    while (plat::PeekMessage(message))
+    while (NextMessage(message))
     {
         quits += message.message == plat::kMsgQuit ? 1 : 0;
         WindowProcedure(message);
