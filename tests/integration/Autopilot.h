@@ -20,8 +20,8 @@
 // round to the fix again.
 //
 // The careless pilot is the newcomer who skips all that: every airplane goes straight for its landing zone as
-// soon as it is on the map, descending and braking on the way, without lining up on the runway, waiting its
-// turn or giving way.
+// soon as it is on the map, braking on the way, at the altitude it arrived at, without lining up on the
+// runway, waiting its turn or giving way.
 class cAutopilot
 {
 public:
@@ -146,7 +146,7 @@ private:
     };
 
     static constexpr float kFixDistance = 170.0f;
-    static constexpr float kLookAhead = 60.0f;
+    static constexpr float kLookAhead = 40.0f;
     static constexpr float kFinalSpeed = 300.0f;
     static constexpr float kHoldingSpeed = 340.0f;
     static constexpr float kTransitSpeed = 650.0f;
@@ -363,13 +363,14 @@ private:
         SteerTo(airplane, plan, entry + u * (along + kLookAhead), false);
     }
 
-    // Straight at the middle of the zone from wherever the airplane is, low and slow near it.
+    // Straight at the middle of the zone from wherever the airplane is, slow near it; the altitude ruler is
+    // never touched.
     void FlyStraightIn(const cAirplane& airplane, Plan& plan) const
     {
         const LandingZone& zone = Zone(plan);
         const cVector2 middle = Entry(zone) + Direction(zone) * (zone.zoneSizeX * 0.5f);
         plan.cleared = true;
-        plan.altitude = kLowest;
+        plan.altitude = airplane.targetAltitude;
         plan.speed = (airplane.position - middle).Length() > kBrakingDistance ? kTransitSpeed : kFinalSpeed;
         SteerTo(airplane, plan, middle, false);
     }

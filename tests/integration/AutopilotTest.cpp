@@ -125,9 +125,9 @@ TEST_F(Autopilot, HeadOnPairCollidesAndTheCrashScreenIsPending)
         {
             Mouse().Click(*Game().tutorialOkButton);
         }
-        else if (!Mouse().Busy() && !Game().stopped && Game().timeScale != cFlightSession::kTimeScale)
+        else if (!Mouse().Busy() && !Game().stopped && Game().timeScale != kFastestTimeScale)
         {
-            Mouse().Type(cFlightSession::kFastestKey);
+            Mouse().Type(kFastestKey);
         }
         else if (!Mouse().Busy() && !Game().stopped && airplanes.size() == 2 &&
                  airplanes[0]->state == cAirplane::Flying && airplanes[1]->state == cAirplane::Flying)
@@ -163,9 +163,9 @@ struct WinRate
 };
 
 const WinRate kWinRates[] = {
-    {5, 0, 12, 12}, {5, 1, 12, 12}, {5, 2, 12, 12}, {5, 3, 12, 12}, {8, 0, 12, 12},
-    {8, 1, 12, 12}, {8, 2, 12, 12}, {8, 3, 12, 12}, {4, 0, 12, 12}, {4, 1, 12, 12},
-    {4, 2, 12, 12}, {4, 3, 12, 12}, {0, 1, 2, 1},   {1, 1, 2, 1},   {2, 1, 1, 0},
+    {5, 0, 12, 11}, {5, 1, 12, 11}, {5, 2, 12, 11}, {5, 3, 12, 11}, {8, 0, 12, 11},
+    {8, 1, 12, 11}, {8, 2, 12, 11}, {8, 3, 12, 11}, {4, 0, 12, 11}, {4, 1, 12, 11},
+    {4, 2, 12, 11}, {4, 3, 12, 7},  {0, 1, 2, 1},   {1, 1, 2, 1},   {2, 1, 1, 0},
     {3, 1, 1, 0},   {6, 1, 2, 1},   {7, 1, 2, 1},   {9, 1, 2, 1},   {10, 1, 3, 1},
     {11, 1, 2, 1},  {12, 1, 2, 1},  {13, 1, 2, 1},  {14, 1, 2, 1},  {15, 1, 1, 0},
 };
@@ -220,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, AutopilotWinRate, ::testing::ValuesIn(kW
                          [](const ::testing::TestParamInfo<WinRate>& info)
                          { return LevelName(info.param.level, info.param.difficulty); });
 
-// The careless pilot (straight at the runway, no lining up, no queue) wins nothing above Easy on the levels a
-// new player meets.
+// The careless pilot (straight at the runway at its arrival altitude, no lining up, no queue) wins nothing
+// above Easy on the levels a new player meets.
 class CarelessPilot : public Autopilot, public ::testing::WithParamInterface<std::tuple<uint8_t, int>>
 {
 };

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 // What one flight of a level came to.
@@ -41,6 +42,67 @@ struct FlightOutcome
     float proximityPoints = 0.0f;
 };
 
+// Pilots play at the fastest game speed, set with its key: fewer frames for the same flight.
+constexpr float kFastestTimeScale = 3.0f;
+constexpr SDL_Scancode kFastestKey = SDL_SCANCODE_3;
+
+// The level is lost, or its loss screen is on its way.
+inline bool LevelLost(const cGame& game)
+{
+    return game.pendingScreenDelay > 0.0f || game.IsScreenVisible(cGame::kCrashScreen) ||
+           game.IsScreenVisible(cGame::kErrorPointsScreen);
+}
+
+enum class eNextClick
+{
+    Nothing,
+    Box,
+    Bubble,
+    Continue,
+    Speed,
+    Command,
+};
+
+// What a player does next when the hand is free: the welcome box or a tutorial bubble clicked away, the win
+// screen's continue, the fastest game speed, or the pilot's next command.
+inline eNextClick GiveNextClick(cGame& game, cMousePlayer& mouse, cAutopilot& pilot, bool running)
+{
+    if (game.IsWelcomeBoxVisible())
+    {
+        mouse.Click(*game.messageBox->okButton);
+        return eNextClick::Box;
+    }
+    if (game.IsScreenVisible(cGame::kTutorialScreen))
+    {
+        mouse.Click(*game.tutorialOkButton);
+        return eNextClick::Bubble;
+    }
+    if (game.IsScreenVisible(cGame::kWinScreen))
+    {
+        mouse.Click(*game.screens[cGame::kWinScreen]->Buttons().front());
+        return eNextClick::Continue;
+    }
+    if (running && game.timeScale != kFastestTimeScale)
+    {
+        mouse.Type(kFastestKey);
+        return eNextClick::Speed;
+    }
+    const auto command = running ? pilot.NextCommand(game.selectedPlane) : std::nullopt;
+    if (!command)
+    {
+        return eNextClick::Nothing;
+    }
+    if (command->altitude)
+    {
+        mouse.SteerAltitude(*command->airplane, command->targetAltitude);
+    }
+    else
+    {
+        mouse.SteerHeading(*command->airplane, command->heading, command->speed);
+    }
+    return eNextClick::Command;
+}
+
 // The whole game started headless in a private game folder, with one profile, on a clock that moves on by one
 // sixtieth of a second at every frame. Levels are started as the menu would; from then on everything is done
 // with the mouse, frame by frame through the main loop. The integration tests, the soak run and the balance
@@ -49,9 +111,6 @@ class cFlightSession
 {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
-    // The pilot plays at the fastest game speed: fewer frames for the same flight.
-    static constexpr float kTimeScale = 3.0f;
-    static constexpr SDL_Scancode kFastestKey = SDL_SCANCODE_3;
     // A small window (a quarter of the game's width); the pointer's positions go through the scaling as on
     // any window smaller than the game.
     static constexpr int kWindowWidth = 342;
@@ -129,11 +188,7 @@ public:
         return g_activeMode == g_game && Game().IsWelcomeBoxVisible();
     }
 
-    bool Lost() const
-    {
-        return Game().pendingScreenDelay > 0.0f || Game().IsScreenVisible(cGame::kCrashScreen) ||
-               Game().IsScreenVisible(cGame::kErrorPointsScreen);
-    }
+    bool Lost() const { return LevelLost(Game()); }
 
     // Clicks the welcome box and the tutorial bubbles away and flies, without drawing, until the level is won
     // (and the win screen's continue clicked) or lost or the time runs out. maxSeconds counts game time.
@@ -156,7 +211,10 @@ public:
                     outcome.continueIgnored = true;
                     break;
                 }
-                GiveNextClick(pilot, outcome, running, continued);
+                const eNextClick click = GiveNextClick(Game(), *mouse, pilot, running);
+                outcome.bubbles += click == eNextClick::Bubble ? 1 : 0;
+                outcome.commands += click == eNextClick::Command ? 1 : 0;
+                continued = continued || click == eNextClick::Continue;
             }
             FlyFrame(outcome, running);
         }
@@ -193,45 +251,6 @@ public:
     }
 
 private:
-    // What a player does next when the hand is free: a box or bubble to click away, the speed key, or the
-    // pilot's next command.
-    void GiveNextClick(cAutopilot& pilot, FlightOutcome& outcome, bool running, bool& continued) const
-    {
-        if (Game().IsWelcomeBoxVisible())
-        {
-            mouse->Click(*Game().messageBox->okButton);
-        }
-        else if (Game().IsScreenVisible(cGame::kTutorialScreen))
-        {
-            mouse->Click(*Game().tutorialOkButton);
-            ++outcome.bubbles;
-        }
-        else if (Game().IsScreenVisible(cGame::kWinScreen))
-        {
-            mouse->Click(*Game().screens[cGame::kWinScreen]->Buttons().front());
-            continued = true;
-        }
-        else if (running && Game().timeScale != kTimeScale)
-        {
-            mouse->Type(kFastestKey);
-        }
-        else if (running)
-        {
-            if (const auto command = pilot.NextCommand(Game().selectedPlane))
-            {
-                ++outcome.commands;
-                if (command->altitude)
-                {
-                    mouse->SteerAltitude(*command->airplane, command->targetAltitude);
-                }
-                else
-                {
-                    mouse->SteerHeading(*command->airplane, command->heading, command->speed);
-                }
-            }
-        }
-    }
-
     // One frame of the flight, with the error points it charged sorted by their cause.
     void FlyFrame(FlightOutcome& outcome, bool running) const
     {

@@ -1,5 +1,4 @@
-#include "Autopilot.h"
-#include "MousePlayer.h"
+#include "Flight.h"
 #include "app/Application.h"
 #include "app/Entry.h"
 #include "data/ProfileStore.h"
@@ -22,7 +21,6 @@ namespace
 {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMaxLevelFrames = 10 * 60 * 60;
-constexpr float kFastest = 3.0f;
 // A small desktop keeps the software renderer's frames cheap; clicks go through the scaling.
 constexpr int kDesktopWidth = 342;
 
@@ -59,47 +57,12 @@ protected:
         return bytes;
     }
 
-    static bool Lost()
-    {
-        return Game().pendingScreenDelay > 0.0f || Game().IsScreenVisible(cGame::kCrashScreen) ||
-               Game().IsScreenVisible(cGame::kErrorPointsScreen);
-    }
-
-    // The mouse's next action: the briefing and the hints are clicked away, the game sped up, then the
-    // autopilot's next command given.
-    static void Act(cAutopilot& pilot, cMousePlayer& mouse, bool running)
-    {
-        if (Game().IsWelcomeBoxVisible())
-        {
-            mouse.Click(*Game().messageBox->okButton);
-        }
-        else if (Game().IsScreenVisible(cGame::kTutorialScreen))
-        {
-            mouse.Click(*Game().tutorialOkButton);
-        }
-        else if (running && Game().timeScale != kFastest)
-        {
-            mouse.Type(SDL_SCANCODE_3);
-        }
-        else if (const auto command = running ? pilot.NextCommand(Game().selectedPlane) : std::nullopt)
-        {
-            if (command->altitude)
-            {
-                mouse.SteerAltitude(*command->airplane, command->targetAltitude);
-            }
-            else
-            {
-                mouse.SteerHeading(*command->airplane, command->heading, command->speed);
-            }
-        }
-    }
-
     // Flies the level with the mouse at the fastest game speed until it is won or lost; true when won.
     static bool Fly()
     {
         cAutopilot pilot(Game());
         cMousePlayer mouse(Game());
-        for (int frame = 0; frame < kMaxLevelFrames && !Game().won && !Lost(); ++frame)
+        for (int frame = 0; frame < kMaxLevelFrames && !Game().won && !LevelLost(Game()); ++frame)
         {
             const bool running = !Game().stopped;
             if (running)
@@ -108,7 +71,7 @@ protected:
             }
             if (!mouse.Busy())
             {
-                Act(pilot, mouse, running);
+                GiveNextClick(Game(), mouse, pilot, running);
             }
             mouse.BeforeFrame();
             testplayer::Frame();
