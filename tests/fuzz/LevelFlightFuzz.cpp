@@ -6,6 +6,7 @@
 #include "data/ProfileStore.h"
 #include "game/Game.h"
 #include "platform/System.h"
+#include "platform/Window.h"
 #include "support/TempGameFolder.h"
 
 #include <cstdlib>
@@ -17,6 +18,7 @@ namespace
 constexpr int kFrames = 300;
 constexpr size_t kMostEnteringAirplanes = 8;
 constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kWindowWidth = 342;
 
 // Kept for the whole process: the game runs in it until the fuzzer exits.
 std::unique_ptr<TempGameFolder> folder;
@@ -28,6 +30,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     folder = std::make_unique<TempGameFolder>();
     plat::SetCounterStepForTesting(1.0 / 60.0);
+    // A small window: the drawn frame checks the view code, not the software rasterizer's speed.
+    plat::OverrideDesktopSizeForTesting({kWindowWidth, kWindowWidth * 9 / 16});
     if (!StartUp() || !g_profileStore.CreateProfile("Fuzz"))
     {
         std::abort();
