@@ -4,13 +4,12 @@
 #include "MousePlayer.h"
 #include "app/Application.h"
 #include "app/Entry.h"
-#include "app/WindowProcedure.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"
-#include "platform/Messages.h"
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "support/Events.h"
+#include "support/Player.h"
 #include "support/TempGameFolder.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"
@@ -166,11 +165,7 @@ public:
     // One pass of the main loop: the pushed events are delivered, then the frame runs, drawn or not.
     static void Frame(bool draw = true)
     {
-        plat::sMessage message;
-        while (plat::PeekMessage(message))
-        {
-            WindowProcedure(message);
-        }
+        testplayer::DeliverMessages();
         AdvanceFrame();
         if (draw)
         {

@@ -13,9 +13,9 @@ namespace testplayer
 // Quit messages seen by Frame since the count was last reset.
 inline int quits = 0;
 
-// Delivers the waiting messages (counting the quits), then runs one frame. Messages are taken as the main
-// loop takes them, so a recording made meanwhile holds them.
-inline void Frame()
+// Delivers the waiting messages, counting the quits. Messages are taken as the main loop takes them, so a
+// recording made meanwhile holds them.
+inline void DeliverMessages()
 {
     plat::sMessage message;
     while (NextMessage(message))
@@ -23,6 +23,12 @@ inline void Frame()
         quits += message.message == plat::kMsgQuit ? 1 : 0;
         WindowProcedure(message);
     }
+}
+
+// The waiting messages, then one frame.
+inline void Frame()
+{
+    DeliverMessages();
     RunFrame();
 }
 
