@@ -3,7 +3,7 @@
 #include "gfx/Sprite.h"
 #include "gfx/TextureManager.h"
 #include "gfx/TextureTable.h"
-#include "gfx/VirtualScreen.h"
+#include "math/VirtualScreen.h"
 #include "menu/Menu.h"
 #include "menu/MenuActions.h"
 #include "platform/TextFormat.h"
