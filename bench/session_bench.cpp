@@ -124,19 +124,20 @@ std::vector<double> TimeClicks(int count)
     RunLoopFor(0.1);
     std::atomic<bool> pressed = false;
     std::atomic<bool> seen = true;
+    std::atomic<bool> over = false;
     std::atomic<int64_t> pressedAt{0};
     std::thread hand(
         [&]
         {
             std::mt19937 random(23);
             std::uniform_int_distribution<int> pause(80, 160);
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < count && !over; ++i)
             {
                 std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
                 pressedAt = Clock::now().time_since_epoch().count();
                 seen = false;
                 testevents::MouseButton(SDL_BUTTON_LEFT, true);
-                while (!seen)
+                while (!seen && !over)
                 {
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 }
@@ -157,6 +158,7 @@ std::vector<double> TimeClicks(int count)
         }
         pressed = down;
     }
+    over = true;
     hand.join();
     return latencies;
 }
@@ -212,6 +214,7 @@ int main(int argc, char** argv)
     }
     const double menuSeconds = seconds.size() > 0 ? seconds[0] : 5.0;
     const double levelSeconds = seconds.size() > 1 ? seconds[1] : 10.0;
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     TempGameFolder folder;
 

@@ -1,6 +1,8 @@
 #include "platform/System.h"
 
 #include <SDL.h>
+#include <chrono>
+#include <thread>
 
 namespace plat
 {
@@ -35,5 +37,16 @@ void SetCounterStepForTesting(double seconds)
 void SleepMilliseconds(uint32_t milliseconds)
 {
     SDL_Delay(milliseconds);
+}
+
+void SleepUntilCounter(int64_t counter)
+{
+    const int64_t left = counter - QueryCounter();
+    if (left > 0)
+    {
+        // Finer than SDL's whole milliseconds: a refresh period is not a whole number of them.
+        std::this_thread::sleep_for(std::chrono::duration<double>(
+            static_cast<double>(left) / static_cast<double>(QueryCounterFrequency())));
+    }
 }
 } // namespace plat

@@ -12,4 +12,6 @@ int64_t QueryCounterFrequency();
 void SetCounterStepForTesting(double seconds);
 
 void SleepMilliseconds(uint32_t milliseconds);
+// Sleeps until the counter reaches `counter`; returns at once when it has.
+void SleepUntilCounter(int64_t counter);
 } // namespace plat
