@@ -235,12 +235,15 @@ int main(int argc, char** argv)
     RunLoopFor(menuSeconds);
     menu.Report();
 
-    const std::vector<double> clicks = TimeClicks(20);
-    std::vector<double> sorted = clicks;
-    std::sort(sorted.begin(), sorted.end());
-    std::printf(
-        "%-12s %6zu clicks, to the present of the frame that reads them: median %6.2f ms  longest %6.2f ms\n",
-        "clicks", sorted.size(), sorted[sorted.size() / 2], sorted.back());
+    std::vector<double> clicks = TimeClicks(20);
+    std::sort(clicks.begin(), clicks.end());
+    if (!clicks.empty())
+    {
+        std::printf(
+            "%-12s %6zu clicks, to the present of the frame that reads them: median %6.2f ms  longest "
+            "%6.2f ms\n",
+            "clicks", clicks.size(), clicks[clicks.size() / 2], clicks.back());
+    }
 
     cPart levelStart("level start");
     StartLevelFromMap();
