@@ -119,7 +119,7 @@ cGame& BusyLevel()
 }
 
 // RunFrame's steps, with the allocations of Render counted apart.
-void GameFrame(cGame& game, int64_t& renderAllocations)
+[[gnu::noinline]] void GameFrame(cGame& game, int64_t& renderAllocations)
 {
     plat::sMessage message;
     while (plat::PeekMessage(message))

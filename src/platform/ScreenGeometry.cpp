@@ -44,8 +44,16 @@ struct sTexelSpan
     int count = 0;
 };
 
-// One axis of a quad running from `low` to `high` on screen and from `start` to `end` in texels. Only an
-// unscaled, unmirrored span whose pixel centres fall on texel centres is a copy.
+// The nearest whole number, halves away from zero; a value within kSnap of a half counts as the half.
+float RoundSnapped(float value)
+{
+    return value >= 0.0f ? std::floor(value + 0.5f + kSnap) : std::ceil(value - 0.5f - kSnap);
+}
+
+// One axis of a quad running from `low` to `high` on screen and from `start` to `end` in texels. An unscaled,
+// unmirrored span shows the texels whose centres lie in [start, end), one per pixel, wherever it lies: at the
+// pixel nearest to where the first of them would be sampled, halves away from zero. A quad between pixels
+// thus moves by less than half a pixel onto whole pixels and keeps every texel sharp.
 bool FindTexelSpan(float low, float high, float start, float end, sTexelSpan& span)
 {
     for (const float value : {low, high, start, end})
@@ -59,16 +67,12 @@ bool FindTexelSpan(float low, float high, float start, float end, sTexelSpan& sp
     {
         return false;
     }
-    // The pixels whose centres lie in [low, high); a centre on an edge counts as inside on the low side.
-    const float first = std::ceil(low - 0.5f - kSnap);
-    const float pastLast = std::ceil(high - 0.5f - kSnap);
-    const float sample = start + (first + 0.5f - low);
-    const float texel = std::floor(sample);
-    if (!Near(sample - texel, 0.5f))
-    {
-        return false;
-    }
-    span = {static_cast<int>(first), static_cast<int>(texel), static_cast<int>(pastLast - first)};
+    const float firstTexel = std::ceil(start - 0.5f - kSnap);
+    const float pastLastTexel = std::ceil(end - 0.5f - kSnap);
+    // Pixel p spans [p, p + 1): its centre shows the texel whose centre lies half a pixel in.
+    const float firstPixel = RoundSnapped(low + (firstTexel - start));
+    span = {static_cast<int>(firstPixel), static_cast<int>(firstTexel),
+            static_cast<int>(pastLastTexel - firstTexel)};
     return true;
 }
 

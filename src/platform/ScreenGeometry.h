@@ -31,9 +31,10 @@ struct sTexelCopy
 };
 
 // Whether the quad (corners in strip order: top-left, top-right, bottom-left, bottom-right) is upright,
-// unscaled, of one colour and samples every pixel at a texel centre, so that it shows its texels one per
-// pixel. `copy` then receives the pixels it covers and their texels, cut at the texture's edges (it may be
-// empty).
+// unscaled and of one colour, so that it can show its texels one per pixel. `copy` then receives the pixels
+// and texels: the texels whose centres the quad spans, at the whole pixels nearest to where they would be
+// sampled (a quad between pixels moves by less than half a pixel, halves away from zero), cut at the
+// texture's edges (it may be empty).
 bool FindTexelCopy(const sScreenVertex* quad, int textureWidth, int textureHeight, sTexelCopy& copy);
 
 // Whether the triangle has a horizontal or vertical edge along which the texture runs in another direction.
