@@ -76,10 +76,12 @@ float ClampCoordinate(float value)
 
 // A rectangle copy is mapped exactly by every renderer, where its triangles are not: SDL's software
 // rasteriser repeats and drops texels, and texture coordinates past the edge would have to be clamped per
-// vertex.
-void CopyTexels(SDL_Renderer* renderer, SDL_Texture* texture, const sTexelCopy& copy, uint32_t tint)
+// vertex. Scaled, it is still far cheaper than triangles on the software renderer, and needs no cutting
+// there.
+void CopyTexels(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                uint32_t tint)
 {
-    if (copy.width <= 0 || copy.height <= 0)
+    if (source.w <= 0 || source.h <= 0)
     {
         return;
     }
@@ -87,9 +89,7 @@ void CopyTexels(SDL_Renderer* renderer, SDL_Texture* texture, const sTexelCopy& 
     const SDL_Color c = UnpackColour(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_Rect source{copy.sourceX, copy.sourceY, copy.width, copy.height};
-    const SDL_Rect target{copy.x, copy.y, copy.width, copy.height};
-    SDL_RenderCopy(renderer, texture, &source, &target);
+    SDL_RenderCopyF(renderer, texture, &source, &target);
 }
 } // namespace
 
@@ -401,12 +401,26 @@ void cGraphicsDevice::DrawQuadStrip(uint32_t firstVertex)
 
 void cGraphicsDevice::DrawScreenQuad(cTexture* withTexture, const sScreenVertex (&quad)[4])
 {
-    sTexelCopy copy;
-    if (withTexture != nullptr && withTexture->native != nullptr &&
-        FindTexelCopy(quad, withTexture->Width(), withTexture->Height(), copy))
+    if (withTexture != nullptr && withTexture->native != nullptr)
     {
-        CopyTexels(AsSdl(renderer), static_cast<SDL_Texture*>(withTexture->native), copy, quad[0].colour);
-        return;
+        auto* sdlTexture = static_cast<SDL_Texture*>(withTexture->native);
+        sTexelCopy copy;
+        if (FindTexelCopy(quad, withTexture->Width(), withTexture->Height(), copy))
+        {
+            CopyTexels(AsSdl(renderer), sdlTexture, {copy.sourceX, copy.sourceY, copy.width, copy.height},
+                       {static_cast<float>(copy.x), static_cast<float>(copy.y),
+                        static_cast<float>(copy.width), static_cast<float>(copy.height)},
+                       quad[0].colour);
+            return;
+        }
+        sStretchedCopy stretched;
+        if (FindStretchedCopy(quad, withTexture->Width(), withTexture->Height(), stretched))
+        {
+            CopyTexels(AsSdl(renderer), sdlTexture,
+                       {stretched.sourceX, stretched.sourceY, stretched.sourceWidth, stretched.sourceHeight},
+                       {stretched.x, stretched.y, stretched.width, stretched.height}, quad[0].colour);
+            return;
+        }
     }
     const sScreenVertex triangles[6] = {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]};
     DrawScreenTriangles(withTexture, triangles, 6);

@@ -37,6 +37,24 @@ struct sTexelCopy
 // texture's edges (it may be empty).
 bool FindTexelCopy(const sScreenVertex* quad, int textureWidth, int textureHeight, sTexelCopy& copy);
 
+// A rectangle of texels stretched over a rectangle of the back buffer.
+struct sStretchedCopy
+{
+    int sourceX = 0;
+    int sourceY = 0;
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+// Whether the quad is upright, unmirrored and of one colour at any scale: `copy` then receives the texels
+// whose centres it spans, stretched over the place the quad gives them, cut at the texture's edges (it may be
+// empty). SDL draws such a quad as a scaled copy, never through its triangle rasteriser.
+bool FindStretchedCopy(const sScreenVertex* quad, int textureWidth, int textureHeight, sStretchedCopy& copy);
+
 // Whether the triangle has a horizontal or vertical edge along which the texture runs in another direction.
 bool HasTurnedTextureMapping(const sScreenVertex* triangle);
 } // namespace plat

@@ -137,3 +137,41 @@ TEST(ScreenGeometry, UprightUnscaledQuadsAreTexelCopiesWhereverTheyLie)
     shaded[3].colour = 0xFF000000u;
     EXPECT_FALSE(plat::FindTexelCopy(shaded.data(), 64, 32, copy));
 }
+
+TEST(ScreenGeometry, UprightScaledQuadsAreStretchedCopies)
+{
+    // The device's layout of a 16 x 8 sprite from texel (5, 7) of a 64 x 32 texture, at (10, 20) scaled by
+    // `scale`: texel centres on the quad's edges.
+    const auto quad = [](float scale, float u0)
+    {
+        const float x0 = 10.496f;
+        const float y0 = 20.496f;
+        return std::vector<plat::sScreenVertex>{
+            {x0, y0, (u0 + 0.5f) / 64, 7.5f / 32, ~0u},
+            {x0 + 16 * scale, y0, (u0 + 16.5f) / 64, 7.5f / 32, ~0u},
+            {x0, y0 + 8 * scale, (u0 + 0.5f) / 64, 15.5f / 32, ~0u},
+            {x0 + 16 * scale, y0 + 8 * scale, (u0 + 16.5f) / 64, 15.5f / 32, ~0u}};
+    };
+    plat::sStretchedCopy copy;
+    ASSERT_TRUE(plat::FindStretchedCopy(quad(2.0f, 5.0f).data(), 64, 32, copy));
+    EXPECT_EQ(copy.sourceX, 5);
+    EXPECT_EQ(copy.sourceY, 7);
+    EXPECT_EQ(copy.sourceWidth, 16);
+    EXPECT_EQ(copy.sourceHeight, 8);
+    // Each texel two pixels wide, where the quad's mapping puts it: its centre on the quad's edge.
+    EXPECT_NEAR(copy.x, 10.496f - 1.0f, 1e-3f);
+    EXPECT_NEAR(copy.y, 20.496f - 1.0f, 1e-3f);
+    EXPECT_NEAR(copy.width, 32.0f, 1e-3f);
+    EXPECT_NEAR(copy.height, 16.0f, 1e-3f);
+
+    // Past the texture's edge the copy is cut, with the pixels that would show the missing texels.
+    ASSERT_TRUE(plat::FindStretchedCopy(quad(0.5f, 56.0f).data(), 64, 32, copy));
+    EXPECT_EQ(copy.sourceWidth, 8);
+    EXPECT_NEAR(copy.width, 4.0f, 1e-3f);
+
+    // Mirrored: triangles.
+    auto mirrored = quad(2.0f, 5.0f);
+    std::swap(mirrored[0].x, mirrored[1].x);
+    std::swap(mirrored[2].x, mirrored[3].x);
+    EXPECT_FALSE(plat::FindStretchedCopy(mirrored.data(), 64, 32, copy));
+}
