@@ -41,7 +41,7 @@ template <typename T> const T* Pointer(const std::optional<T>& value)
 }
 
 // Replays the recorded calls in their order.
-[[gnu::noinline]] inline void Replay()
+inline void Replay()
 {
     for (const auto& call : recorded)
     {

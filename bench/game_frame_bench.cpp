@@ -3,8 +3,11 @@
 // colour and alpha, present) is recorded on its way into SDL and replayed straight from memory. Heap
 // allocations are counted per frame, in Render and in the whole frame.
 //
-// Software renderer: ./build/bench/game_frame_bench
-// OpenGL:            SDL_VIDEODRIVER=x11 xvfb-run -a ./build/bench/game_frame_bench
+// Software renderer: ./build/bench/game_frame_bench --benchmark_min_time=2
+// OpenGL:            SDL_VIDEODRIVER=x11 xvfb-run -a ./build/bench/game_frame_bench --benchmark_min_time=2
+// Instructions of three measured frames each, on a busy machine where times are noisy:
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' ./build/bench/game_frame_bench
+//     --benchmark_min_time=0 --benchmark_repetitions=3
 #include "RendererName.h"
 #include "SdlCallRecorder.h"
 #include "app/Application.h"
@@ -119,7 +122,7 @@ cGame& BusyLevel()
 }
 
 // RunFrame's steps, with the allocations of Render counted apart.
-[[gnu::noinline]] void GameFrame(cGame& game, int64_t& renderAllocations)
+void GameFrame(cGame& game, int64_t& renderAllocations)
 {
     plat::sMessage message;
     while (plat::PeekMessage(message))
@@ -140,6 +143,17 @@ cGame& BusyLevel()
     }
 }
 
+// The frames the benchmarks time, under names a profiler can pick out.
+[[gnu::noinline]] void MeasuredFrame(cGame& game, int64_t& renderAllocations)
+{
+    GameFrame(game, renderAllocations);
+}
+
+[[gnu::noinline]] void MeasuredFrame()
+{
+    sdlcalls::Replay();
+}
+
 void BusyLevelFrame(benchmark::State& state)
 {
     cGame& game = BusyLevel();
@@ -153,7 +167,7 @@ void BusyLevelFrame(benchmark::State& state)
     const int64_t before = g_allocations.load();
     for (auto _ : state)
     {
-        GameFrame(game, renderAllocations);
+        MeasuredFrame(game, renderAllocations);
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["renderAllocsPerFrame"] = static_cast<double>(renderAllocations) / frames;
@@ -173,13 +187,14 @@ void SdlBaselineFrame(benchmark::State& state)
     sdlcalls::recording = false;
     for (auto _ : state)
     {
-        sdlcalls::Replay();
+        MeasuredFrame();
     }
     state.counters["sdlCalls"] = static_cast<double>(sdlcalls::recorded.size());
     state.SetLabel(RendererName());
 }
 } // namespace
 
-// CPU time of the whole process: OpenGL drivers that draw on the CPU (llvmpipe) do it on threads of their own.
-BENCHMARK(BusyLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
-BENCHMARK(SdlBaselineFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
+// CPU time of the whole process: OpenGL drivers that draw on the CPU (llvmpipe) do it on threads of their
+// own.
+BENCHMARK(BusyLevelFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(SdlBaselineFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
