@@ -10,10 +10,10 @@
 //     --benchmark_min_time=0 --benchmark_repetitions=3
 #include "RendererName.h"
 #include "SdlCallRecorder.h"
-#include "app/Application.h"
 #include "app/Entry.h"
-#include "app/Timer.h"
-#include "app/WindowProcedure.h"
+#include "core/Application.h"
+#include "core/Timer.h"
+#include "core/WindowProcedure.h"
 #include "game/Game.h"
 #include "gfx/Renderer.h"
 #include "input/Input.h"

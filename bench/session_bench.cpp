@@ -11,7 +11,7 @@
 // default 10]
 #include "input/Input.h"
 #include "integration/Flight.h"
-#include "ui/Menu.h"
+#include "menu/Menu.h"
 
 #include <SDL.h>
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace plat
@@ -31,7 +32,7 @@ int64_t QueryCounterFrequency()
 
 void SetCounterStepForTesting(double seconds)
 {
-    testStep = static_cast<int64_t>(seconds * static_cast<double>(kTestFrequency) + 0.5);
+    testStep = std::llround(seconds * static_cast<double>(kTestFrequency));
 }
 
 void SleepMilliseconds(uint32_t milliseconds)
