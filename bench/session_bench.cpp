@@ -1,8 +1,10 @@
 // Frame times of a whole session on the real clock, as a player has it: start-up with the intro, a while on
 // the main menu (with clicks, timed to the frame that reads them), a level started from the map, and the
 // autopilot flying that level with every frame drawn. Reports, per part, the presented frames per second,
-// the median, 99th percentile and longest time between two presents, and the process's CPU time as a share
-// of one core (with the main thread's share beside it). Frames are timed where they are presented.
+// the median, 99th percentile and longest time between two presents, the most main-thread CPU time any one
+// frame took (its own work, which a machine busy with other programs does not stretch), and the process's
+// CPU time as a share of one core (with the main thread's share beside it). Frames are timed where they are
+// presented.
 //
 // It means something only on a display (headless there is no refresh rate to keep to):
 //   SDL_VIDEODRIVER=x11 DISPLAY=:63 ./build/bench/session_bench [--fullscreen] [menu-seconds] [level-seconds]
@@ -32,6 +34,8 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 std::vector<Clock::time_point> g_presents;
+// The main thread's CPU time at each present: a frame's own work, however busy the machine is.
+std::vector<double> g_presentCpu;
 
 double Milliseconds(Clock::duration d)
 {
@@ -53,6 +57,7 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer)
         reinterpret_cast<decltype(&SDL_RenderPresent)>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
     real(renderer);
     g_presents.push_back(Clock::now());
+    g_presentCpu.push_back(CpuSeconds(CLOCK_THREAD_CPUTIME_ID));
 }
 
 namespace
@@ -79,9 +84,11 @@ public:
         const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processCpu;
         const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadCpu;
         std::vector<double> frames;
+        double mostCpu = 0.0;
         for (size_t i = std::max<size_t>(firstPresent, 1); i < g_presents.size(); ++i)
         {
             frames.push_back(Milliseconds(g_presents[i] - g_presents[i - 1]));
+            mostCpu = std::max(mostCpu, 1000.0 * (g_presentCpu[i] - g_presentCpu[i - 1]));
         }
         std::sort(frames.begin(), frames.end());
         const auto at = [&frames](double share)
@@ -92,9 +99,9 @@ public:
         };
         std::printf(
             "%-12s %6zu frames in %5.1f s (%5.1f/s)  frame median %6.2f ms  p99 %6.2f ms  longest %7.2f ms"
-            "  CPU %5.1f %% of a core (main thread %5.1f %%)\n",
+            "  (its most main-thread CPU %6.2f ms)  CPU %5.1f %% of a core (main thread %5.1f %%)\n",
             name, frames.size(), wall, static_cast<double>(frames.size()) / wall, at(0.5), at(0.99),
-            frames.empty() ? 0.0 : frames.back(), 100.0 * process / wall, 100.0 * thread / wall);
+            frames.empty() ? 0.0 : frames.back(), mostCpu, 100.0 * process / wall, 100.0 * thread / wall);
     }
 
 private:
