@@ -154,7 +154,9 @@ std::vector<double> TimeClicks(int count)
         });
     std::vector<double> latencies;
     int exitCode = 0;
-    while (static_cast<int>(latencies.size()) < count && RunMainLoopPass(exitCode))
+    // A click that never arrives (the window without input focus) does not hold the session up for ever.
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(2 * count);
+    while (static_cast<int>(latencies.size()) < count && Clock::now() < giveUp && RunMainLoopPass(exitCode))
     {
         const bool down = g_input->IsMouseButtonDown(0);
         if (down && !pressed && !seen)
