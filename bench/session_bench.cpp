@@ -11,6 +11,7 @@
 // Sound goes to SDL's dummy driver unless SDL_AUDIODRIVER says otherwise; it mixes in real time as a sound
 // card would. Usage: session_bench [--fullscreen | --windowed] [menu seconds, default 5] [level seconds,
 // default 10]
+#include "game/model/Progression.h"
 #include "input/Input.h"
 #include "integration/Flight.h"
 #include "menu/Menu.h"
@@ -178,7 +179,7 @@ void StartLevelFromMap()
 {
     g_menu->ShowMap();
     testplayer::Frame();
-    cWindowButton& airport = *g_menu->levelButtons[cMenu::kFirstLevel];
+    cWindowButton& airport = *g_menu->levelButtons[progression::kFirstLevel];
     testplayer::Click(airport);
     testplayer::Click(airport);
 }
