@@ -29,7 +29,7 @@ debsrc_enable_sources() {
     debsrc_sudo sed -i -E '/^deb[[:space:]].*debian/{p;s/^deb/deb-src/}' "$list"
   fi
   echo "Enabled Debian's source packages; updating the package lists"
-  debsrc_sudo apt-get update -qq
+  debsrc_sudo apt-get update -qq -o DPkg::Lock::Timeout=600
 }
 
 # Installs the Debian packages named that are missing (quietly, only when some are).
@@ -40,8 +40,10 @@ debsrc_install_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
-  debsrc_sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive debsrc_sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Another apt-get on the machine holds the lock for a while at most: wait for it.
+  debsrc_sudo apt-get update -qq -o DPkg::Lock::Timeout=600
+  DEBIAN_FRONTEND=noninteractive debsrc_sudo apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
 }
 
 # Prints the version of the source package that `apt-get source` would fetch.
@@ -71,8 +73,9 @@ debsrc_unpack() {
   echo "$tree"
 }
 
-# Cross-builds a source package with its CMake build and installs it into DEBSRC_PREFIX. Extra arguments go to
-# CMake's configure step.
+# Cross-builds a source package with its CMake build and installs it into DEBSRC_PREFIX, with Debian's record of
+# its copyright and licences (which holds their full texts) as share/licenses/<package>/copyright. Extra
+# arguments go to CMake's configure step.
 debsrc_cmake_build() {
   local package=$1
   shift
@@ -91,20 +94,19 @@ debsrc_cmake_build() {
     tail -n 30 "$build.log" >&2
     return 1
   }
+  mkdir -p "$DEBSRC_PREFIX/share/licenses/$package"
+  cp "$tree/debian/copyright" "$DEBSRC_PREFIX/share/licenses/$package/copyright"
   rm -rf "$tree" "$build"
 }
 
-# Prints a key for a prefix built from the packages named: their versions, plus the contents of the files named
-# after "--" (the recipe, the toolchain file), so a new Debian version or a changed recipe gets a new prefix.
+# Prints a key for a prefix built from the packages named with the recipe read from standard input (the build
+# functions, the toolchain file, the compiler's version): a new Debian version or a changed recipe gets a new key.
 debsrc_prefix_key() {
-  local part files=0
-  for part in "$@"; do
-    if [ "$part" = "--" ]; then
-      files=1
-    elif [ $files -eq 1 ]; then
-      cat "$part"
-    else
-      echo "$part $(debsrc_version "$part")"
-    fi
-  done | sha256sum | cut -c1-16
+  local package
+  {
+    cat
+    for package in "$@"; do
+      echo "$package $(debsrc_version "$package")"
+    done
+  } | sha256sum | cut -c1-16
 }

@@ -18,7 +18,8 @@ test_exclude='AutopilotWinRate|CarelessPilot|WholeGame'
 install_tools() {
   debsrc_enable_sources
   scripts/setup.sh
-  debsrc_install_packages dpkg-dev zip g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64
+  debsrc_install_packages dpkg-dev zip g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+    wine wine64 fonts-wine
 }
 
 # The recipe of the Windows libraries: each is linked statically, so the executable ships alone.
@@ -31,13 +32,16 @@ build_libraries() {
   debsrc_cmake_build googletest -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF
 }
 
-# The prefix of the Windows libraries, built when missing. Its name is keyed by the package versions, this
-# script, the shell functions and the toolchain, so any change builds a new one and drops the old.
+# The prefix of the Windows libraries, built when missing. Its name is keyed by the package versions and the
+# recipe (the build functions, the toolchain file, the compiler), so a change of any builds a new one and drops
+# the old.
 libraries_prefix() {
   local key
-  key=$( (debsrc_prefix_key libogg libvorbis freetype libsdl2 googletest -- \
-    scripts/windows.sh scripts/debian-source.sh "$toolchain"
-  x86_64-w64-mingw32-g++-posix --version) | sha256sum | cut -c1-16)
+  key=$({
+    declare -f build_libraries debsrc_cmake_build debsrc_unpack
+    cat "$toolchain"
+    x86_64-w64-mingw32-g++-posix --version
+  } | debsrc_prefix_key libogg libvorbis freetype libsdl2 googletest)
   local prefix=$cache/windows-x64-$key
   if [ ! -f "$prefix/.complete" ]; then
     rm -rf "$cache"/windows-x64-*
@@ -47,6 +51,86 @@ libraries_prefix() {
   echo "$prefix"
 }
 
+# The game folder's content, generated on this machine by a native build.
+build_native_content() {
+  cmake -S . -B "$native_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$native_dir" --target game
+}
+
+# Built as the native game is (optimised, with debugging information), so both compute alike; the packed
+# executable is stripped.
+build_windows() {
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_PREFIX_PATH="$1" -DAEROVINTA_NATIVE_GAME_DIR="$PWD/$native_dir/game" >/dev/null
+  cmake --build "$build_dir"
+}
+
+# Wine's prefix (its C: drive and registry) takes a while to create the first time: it is kept in the cache.
+# Without an X display Wine draws into nothing (the null driver); Windows keeps Tahoma in its font folder, and
+# so does this prefix.
+wine_prefix() {
+  export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -f "$WINEPREFIX/.complete" ]; then
+    echo "Creating the Wine prefix $WINEPREFIX"
+    rm -rf "$WINEPREFIX"
+    DISPLAY= wineboot --init
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11,null /f >/dev/null
+    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    wineserver --wait
+    touch "$WINEPREFIX/.complete"
+  fi
+}
+
+# The zip: the executable with the game folder beside it, the licences of everything in it and a read-me.
+# Every DLL the executable imports that this build has (the libraries or the compiler's runtime) is packed;
+# the others are Windows' own.
+pack() {
+  local stage=$build_dir/$package
+  rm -rf "$stage" "$stage.zip"
+  mkdir -p "$stage/licenses/mingw-w64" "$stage/licenses/gcc"
+  x86_64-w64-mingw32-strip -o "$stage/aerovinta.exe" "$build_dir/game/aerovinta.exe"
+  local dll found
+  for dll in $(x86_64-w64-mingw32-objdump -p "$stage/aerovinta.exe" | sed -nE 's/^\s*DLL Name: (.*)/\1/p'); do
+    found=$(find "$1" /usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr/x86_64-w64-mingw32/lib \
+      -iname "$dll" -print -quit 2>/dev/null || true)
+    if [ -n "$found" ]; then cp "$found" "$stage/"; fi
+  done
+  cp -r "$native_dir/game/data" "$native_dir/game/textures" "$native_dir/game/sound" "$stage/"
+  # The scrambled twins of the data files are the game's own to write; stamps are the build's.
+  find "$stage" \( -name '*.dat' -o -name '.*' \) -type f -delete
+  cp -r "$1/share/licenses/." "$stage/licenses/"
+  cp /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64/copyright"
+  cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc/copyright"
+  sed -e "s/@VERSION@/$version/" -e 's/$/\r/' desktop/windows-readme.txt >"$stage/README.txt"
+  (cd "$build_dir" && zip -q -r -9 -X "$package.zip" "$package")
+  echo "Packed $build_dir/$package.zip ($(du -k "$build_dir/$package.zip" | cut -f1) KiB)"
+}
+
+# The command line answers as on Linux: --help and --version at once with status 0, anything else one line
+# on stderr and status 2.
+check_command_line() {
+  local exe=$build_dir/$package/aerovinta.exe out status=0
+  out=$(wine "$exe" --version)
+  [ "$out" = "Aerovinta $version" ] || { echo "windows: --version printed '$out'" >&2; return 1; }
+  out=$(wine "$exe" --help)
+  grep -q -- '--replay FILE' <<<"$out" || { echo "windows: --help printed '$out'" >&2; return 1; }
+  out=$(wine "$exe" --bogus 2>&1 >/dev/null) || status=$?
+  if [ $status -ne 2 ] || [ "$(wc -l <<<"$out")" -ne 1 ]; then
+    echo "windows: an unknown option ended with status $status and printed '$out'" >&2
+    return 1
+  fi
+  echo "The command line answers as on Linux"
+}
+
+version=$(sed -nE 's/^project\(Aerovinta VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
+package=aerovinta-$version-windows-x64
 install_tools
 prefix=$(libraries_prefix)
 echo "Windows libraries: $prefix"
+wine_prefix
+build_native_content
+build_windows "$prefix"
+pack "$prefix"
+check_command_line
+# Headless: no X display, so Wine's null driver, and SDL's dummy drivers (the test programs choose them).
+DISPLAY= ctest --test-dir "$build_dir" --output-on-failure -j 2 -E "$test_exclude"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestSystem.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,8 +16,7 @@ class TempFolder
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "aerovinta-data-XXXXXX").string();
-        path = mkdtemp(pattern.data());
+        path = MakeTempFolder("aerovinta-data").string();
     }
     ~TempFolder()
     {

@@ -11,6 +11,7 @@
 #include "ui/Menu.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"
+#include "support/TestSystem.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -33,8 +34,8 @@ class WholeGame : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SetEnvironment("SDL_VIDEODRIVER", "dummy");
+        SetEnvironment("SDL_AUDIODRIVER", "dummy");
         plat::SetCounterStepForTesting(kFrame);
         plat::OverrideDesktopSizeForTesting({kDesktopWidth, kDesktopWidth * 9 / 16});
         ASSERT_TRUE(StartUp());

@@ -11,6 +11,7 @@
 #include "ui/WindowButton.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"
+#include "support/TestSystem.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
         // One virtual unit per pixel, so pictures can be compared texel for pixel.
         plat::OverrideDesktopSizeForTesting({1920, 1080});
         // The sounds are counted on the dummy device, whatever sound the machine has.
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SetEnvironment("SDL_AUDIODRIVER", "dummy");
         ASSERT_TRUE(StartUp());
         PlayWindowed();
         g_soundManager->AddSound("menu_move", "sound/menu_move.wav", 1.0f);
