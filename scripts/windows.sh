@@ -107,12 +107,12 @@ pack() {
 }
 
 # The command line answers as on Linux: --help and --version at once with status 0, anything else one line
-# on stderr and status 2.
+# on stderr and status 2. (Lines end in CR LF on Windows.)
 check_command_line() {
   local exe=$build_dir/$package/aerovinta.exe out status=0
-  out=$(wine "$exe" --version)
+  out=$(wine "$exe" --version | tr -d '\r')
   [ "$out" = "Aerovinta $version" ] || { echo "windows: --version printed '$out'" >&2; return 1; }
-  out=$(wine "$exe" --help)
+  out=$(wine "$exe" --help | tr -d '\r')
   grep -q -- '--replay FILE' <<<"$out" || { echo "windows: --help printed '$out'" >&2; return 1; }
   out=$(wine "$exe" --bogus 2>&1 >/dev/null) || status=$?
   if [ $status -ne 2 ] || [ "$(wc -l <<<"$out")" -ne 1 ]; then
@@ -128,6 +128,11 @@ install_tools
 prefix=$(libraries_prefix)
 echo "Windows libraries: $prefix"
 wine_prefix
+# One Wine server for all the programs that follow (the tests' discovery too), not one for each. Its helper
+# programs are started here, away from the output of the programs that follow: they outlive them.
+wineserver --persistent
+trap 'wineserver --kill' EXIT
+DISPLAY= wine cmd /c exit >/dev/null 2>&1
 build_native_content
 build_windows "$prefix"
 pack "$prefix"

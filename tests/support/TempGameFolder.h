@@ -27,8 +27,8 @@ public:
                 fs::copy(entry.path(), root / "data" / entry.path().filename());
             }
         }
-        fs::create_directory_symlink(game / "textures", root / "textures");
-        fs::create_directory_symlink(game / "sound", root / "sound");
+        LinkFolder(game / "textures", root / "textures");
+        LinkFolder(game / "sound", root / "sound");
         fs::create_directories(root / "save");
         SetEnvironment("APPDATA", (root / "save").string());
         previous = fs::current_path();

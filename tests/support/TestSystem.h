@@ -24,6 +24,32 @@ inline std::filesystem::path MakeTempFolder(const std::string& prefix)
     }
 }
 
+// Makes `link` show the files of `target`: a symbolic link where the system allows one, otherwise a folder of
+// hard links (copies where not even those can be made), as on Windows.
+inline void LinkFolder(const std::filesystem::path& target, const std::filesystem::path& link)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directory_symlink(target, link, error);
+    if (!error)
+    {
+        return;
+    }
+    fs::create_directories(link);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(target))
+    {
+        const fs::path mirror = link / fs::relative(entry.path(), target);
+        if (entry.is_directory())
+        {
+            fs::create_directories(mirror);
+        }
+        else if (fs::create_hard_link(entry.path(), mirror, error); error)
+        {
+            fs::copy_file(entry.path(), mirror);
+        }
+    }
+}
+
 // Sets an environment variable of this process (and of the programs it starts).
 inline void SetEnvironment(const char* name, const std::string& value)
 {

@@ -1,5 +1,4 @@
 #include "platform/Process.h"
-
 #include "platform/windows/WideText.h"
 
 #include <cstdio>
@@ -33,7 +32,8 @@ void UseStartingConsole()
     const auto unconnected = [](DWORD stream)
     {
         const HANDLE handle = GetStdHandle(stream);
-        return handle == nullptr || handle == INVALID_HANDLE_VALUE || GetFileType(handle) == FILE_TYPE_UNKNOWN;
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+               GetFileType(handle) == FILE_TYPE_UNKNOWN;
     };
     const bool output = unconnected(STD_OUTPUT_HANDLE);
     const bool errors = unconnected(STD_ERROR_HANDLE);

@@ -13,6 +13,7 @@ bool PinThreadToLowestProcessor()
         return false;
     }
     const uint64_t threadMask = LowestProcessorMask(processMask);
-    return threadMask != 0 && SetThreadAffinityMask(GetCurrentThread(), static_cast<DWORD_PTR>(threadMask)) != 0;
+    return threadMask != 0 &&
+           SetThreadAffinityMask(GetCurrentThread(), static_cast<DWORD_PTR>(threadMask)) != 0;
 }
 } // namespace plat

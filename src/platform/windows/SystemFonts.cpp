@@ -8,8 +8,9 @@
 #include <vector>
 #include <windows.h>
 
-// Fonts on Windows: the installed faces are listed in the registry (name → file, relative to the font folder);
-// a face that is missing falls back to a common one found by its file name in the Windows font folder.
+// Fonts on Windows: the installed faces are listed in the registry (name → file, relative to the font
+// folder); a face that is missing falls back to a common one found by its file name in the Windows font
+// folder.
 namespace plat
 {
 namespace
@@ -84,8 +85,8 @@ void ReadRegistryFonts(HKEY root, std::vector<sInstalledFont>& fonts)
             DWORD nameLength = static_cast<DWORD>(name.size());
             DWORD dataSize = static_cast<DWORD>((data.size() - 1) * sizeof(wchar_t));
             DWORD type = 0;
-            if (RegEnumValueW(key, i, name.data(), &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
-                              &dataSize) == ERROR_SUCCESS &&
+            if (RegEnumValueW(key, i, name.data(), &nameLength, nullptr, &type,
+                              reinterpret_cast<BYTE*>(data.data()), &dataSize) == ERROR_SUCCESS &&
                 type == REG_SZ)
             {
                 data[dataSize / sizeof(wchar_t)] = L'\0';
@@ -141,8 +142,8 @@ bool FindFallbackFile(int weight, sFontFile& file)
 {
     for (const sFallbackFace& fallback : kFallbackFaces)
     {
-        for (const wchar_t* name : {weight >= kBoldWeight ? fallback.boldFile : fallback.regularFile,
-                                    fallback.regularFile})
+        for (const wchar_t* name :
+             {weight >= kBoldWeight ? fallback.boldFile : fallback.regularFile, fallback.regularFile})
         {
             const std::string path = FontPath(name);
             if (FileExists(path))
