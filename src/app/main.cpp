@@ -46,7 +46,8 @@ int main(int argc, char** argv)
     {
         argumentTexts.push_back(argument.c_str());
     }
-    const sCommandLine commandLine = ParseCommandLine(static_cast<int>(argumentTexts.size()), argumentTexts.data());
+    const sCommandLine commandLine =
+        ParseCommandLine(static_cast<int>(argumentTexts.size()), argumentTexts.data());
     switch (commandLine.action)
     {
     case sCommandLine::eAction::Help:
@@ -69,7 +70,8 @@ int main(int argc, char** argv)
     }
 
     // The game opens data/, textures/ and sound/ relative to its game folder, however it was launched.
-    const std::vector<std::string> candidates = GameFolderCandidates(plat::ExecutableFolder(arguments.empty() ? std::string() : arguments[0]));
+    const std::vector<std::string> candidates =
+        GameFolderCandidates(plat::ExecutableFolder(arguments.empty() ? std::string() : arguments[0]));
     const std::optional<std::string> gameFolder = FindGameFolder(candidates);
     if (!gameFolder || !plat::ChangeWorkingFolder(*gameFolder))
     {

@@ -1,4 +1,5 @@
 #include "app/GameFolder.h"
+
 #include "support/TestSystem.h"
 
 #include <filesystem>

@@ -11,10 +11,7 @@
 class cTempFolder
 {
 public:
-    cTempFolder()
-    {
-        path = MakeTempFolder("aerovinta-audio");
-    }
+    cTempFolder() { path = MakeTempFolder("aerovinta-audio"); }
     ~cTempFolder() { std::filesystem::remove_all(path); }
     std::string File(const std::string& name) const { return (path / name).string(); }
 

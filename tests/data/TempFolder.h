@@ -14,10 +14,7 @@
 class TempFolder
 {
 public:
-    TempFolder()
-    {
-        path = MakeTempFolder("aerovinta-data").string();
-    }
+    TempFolder() { path = MakeTempFolder("aerovinta-data").string(); }
     ~TempFolder()
     {
         std::error_code error;

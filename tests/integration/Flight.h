@@ -11,9 +11,9 @@
 #include "support/Events.h"
 #include "support/Player.h"
 #include "support/TempGameFolder.h"
+#include "support/TestSystem.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"
-#include "support/TestSystem.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -9,9 +9,9 @@
 #include "platform/portable/FileSystem.h"
 #include "support/Player.h"
 #include "support/TempGameFolder.h"
+#include "support/TestSystem.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"
-#include "support/TestSystem.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 #include "platform/SoundBuffer.h"
 #include "platform/Window.h"
 #include "support/TempGameFolder.h"
+#include "support/TestSystem.h"
 #include "support/Windowed.h"
 #include "ui/WindowButton.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"
-#include "support/TestSystem.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
