@@ -98,7 +98,10 @@ pack() {
   cp -r "$native_dir/game/data" "$native_dir/game/textures" "$native_dir/game/sound" "$stage/"
   # The scrambled twins of the data files are the game's own to write; stamps are the build's.
   find "$stage" \( -name '*.dat' -o -name '.*' \) -type f -delete
-  cp -r "$1/share/licenses/." "$stage/licenses/"
+  local library
+  for library in libsdl2 libogg libvorbis freetype; do
+    cp -r "$1/share/licenses/$library" "$stage/licenses/"
+  done
   cp /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64/copyright"
   cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc/copyright"
   sed -e "s/@VERSION@/$version/" -e 's/$/\r/' desktop/windows-readme.txt >"$stage/README.txt"
