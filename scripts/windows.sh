@@ -125,25 +125,21 @@ check_command_line() {
   echo "The command line answers as on Linux"
 }
 
-# The recorded games of tests/replays, recorded on Linux, replayed by the Windows executable. Reported, not
-# enforced: the game draws its random numbers from the C library's rand(), which is another generator on
-# Windows, so recordings with airplanes in them go their own way there.
-replay_recorded_games() {
-  local exe=$build_dir/$package/aerovinta.exe recording name save
+# A recorded game of tests/replays, recorded on Linux, replayed by the Windows executable must end with the
+# same save file. Only the menu walk is: the game draws its random numbers from the C library's rand(), which is
+# another generator on Windows, so the recordings with airplanes in them go their own way there.
+replay_recorded_game() {
+  local exe=$build_dir/$package/aerovinta.exe name=$1 save
   # Wine sets APPDATA itself, to a folder of its prefix.
   save=$(winepath -u "$(DISPLAY= wine cmd /c echo %APPDATA% | tr -d '\r')")/Aerovinta
-  for recording in tests/replays/*.replay; do
-    name=$(basename "$recording" .replay)
-    rm -rf "$save"
-    if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy DISPLAY= wine "$exe" --replay "$recording" 2>&1; then
-      echo "Replayed $name on Windows: out of step"
-    elif cmp -s "$save/replay/gamedata.dat" "tests/replays/$name.gamedata.dat"; then
-      echo "Replayed $name on Windows: the same save file as on Linux"
-    else
-      echo "Replayed $name on Windows: another save file than on Linux"
-    fi
-  done
   rm -rf "$save"
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy DISPLAY= wine "$exe" --replay "tests/replays/$name.replay"
+  if ! cmp "$save/replay/gamedata.dat" "tests/replays/$name.gamedata.dat"; then
+    echo "windows: $name ends with another save file than it was recorded with on Linux" >&2
+    return 1
+  fi
+  rm -rf "$save"
+  echo "Replayed $name on Windows: the same save file as on Linux"
 }
 
 version=$(sed -nE 's/^project\(Aerovinta VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
@@ -163,4 +159,4 @@ pack "$prefix"
 check_command_line
 # Headless: no X display, so Wine's null driver, and SDL's dummy drivers (the test programs choose them).
 DISPLAY= ctest --test-dir "$build_dir" --output-on-failure -j 2 -E "$test_exclude"
-replay_recorded_games
+replay_recorded_game menu-screens
