@@ -3,6 +3,7 @@
 #include "AudioTestFiles.h"
 #include "ToneTrack.h"
 #include "platform/portable/FileSystem.h"
+#include "support/ThreadCount.h"
 
 #include <algorithm>
 #include <chrono>
@@ -219,8 +220,6 @@ TEST_F(MusicPlayerTest, DestructionWaitsForADecodeInProgress)
     SwitchNowAndWait(other);
     const std::vector<uint8_t> expected = LoopedTrack(other, 2 * kHalf + 4096);
     const std::vector<uint8_t> thirdBlock(expected.begin() + 2 * kHalf, expected.end());
-    const auto threads = []
-    { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
     Mix(kHalf / 4);
     // Half 0 gets the third block; the thread goes straight on to decode the fourth.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -229,10 +228,10 @@ TEST_F(MusicPlayerTest, DestructionWaitsForADecodeInProgress)
         std::this_thread::yield();
     }
     ASSERT_EQ(Stream(0, 4096), thirdBlock);
-    const auto before = threads();
+    const long before = ThreadCount();
     player.reset();
     // The music thread has ended, not been left running over freed buffers, when destruction returns.
-    EXPECT_EQ(threads(), before - 1);
+    EXPECT_EQ(ThreadCount(), before - 1);
 }
 
 TEST(MusicPlayerWithoutDevice, DoesNothing)

@@ -3,6 +3,7 @@
 #include "data/ProfileStore.h"
 #include "game/model/Airplane.h"
 #include "game/model/LevelModel.h"
+#include "support/TestSystem.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // The level model as a test drives it: it keeps the effects it was asked to play, and runs a frame as the
@@ -42,8 +42,7 @@ protected:
         namespace fs = std::filesystem;
         if (folder.empty())
         {
-            std::string pattern = (fs::temp_directory_path() / "aerovinta-model-XXXXXX").string();
-            folder = mkdtemp(pattern.data());
+            folder = MakeTempFolder("aerovinta-model");
             fs::create_directories(folder / "data");
             fs::copy_file(fs::path(AEROVINTA_SOURCE_DIR) / "content" / "game.ini",
                           folder / "data" / "game.ini");
