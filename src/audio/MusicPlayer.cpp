@@ -37,18 +37,13 @@ cMusicPlayer::cMusicPlayer(plat::cSoundDevice* device)
     // The last byte of each half: its event means playback has just left that half.
     streamBuffer->SetNotificationPositions(
         {{kHalfSize - 1, &halfEvents[0]}, {kBufferSize - 1, &halfEvents[1]}});
-    running = true;
-    thread = std::thread(&cMusicPlayer::ThreadMain, this);
+    musicThread = std::make_unique<plat::cBackgroundTask>([this](uint32_t maxWait) { ServeOnce(maxWait); },
+                                                          kIdleWaitMilliseconds, [this] { wake.Set(); });
 }
 
 cMusicPlayer::~cMusicPlayer()
 {
-    running = false;
-    wake.Set();
-    if (thread.joinable())
-    {
-        thread.join();
-    }
+    musicThread.reset();
     if (trackLoaded)
     {
         ov_clear(decoder.get());
@@ -204,21 +199,18 @@ void cMusicPlayer::RefillAfterNotification(int half)
     }
 }
 
-void cMusicPlayer::ThreadMain()
+void cMusicPlayer::ServeOnce(uint32_t maxWaitMilliseconds)
 {
-    while (running)
+    if (switchRequest)
     {
-        if (switchRequest)
-        {
-            SwitchNow();
-            continue;
-        }
-        const int signalled =
-            plat::cEvent::WaitForAny({&halfEvents[0], &halfEvents[1], &wake}, kIdleWaitMilliseconds);
-        if (signalled == 0 || signalled == 1)
-        {
-            RefillAfterNotification(signalled);
-        }
+        SwitchNow();
+        return;
+    }
+    const int signalled =
+        plat::cEvent::WaitForAny({&halfEvents[0], &halfEvents[1], &wake}, maxWaitMilliseconds);
+    if (signalled == 0 || signalled == 1)
+    {
+        RefillAfterNotification(signalled);
     }
 }
 

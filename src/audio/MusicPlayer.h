@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/OggMemorySource.h"
+#include "platform/BackgroundTask.h"
 #include "platform/Event.h"
 #include "platform/SoundBuffer.h"
 #include "platform/SoundDevice.h"
@@ -12,13 +13,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 struct OggVorbis_File;
 
 // Streams one looping Ogg Vorbis track at a time through a 4 MiB looping buffer whose two halves a background
-// thread refills as playback leaves them.
+// task (the music thread, where the system has threads) refills as playback leaves them.
 class cMusicPlayer
 {
 public:
@@ -62,7 +62,8 @@ private:
 
     void SwitchNow();
     void RefillAfterNotification(int half);
-    void ThreadMain();
+    // One round of the music thread: a pending switch, or the refill of the half playback has left.
+    void ServeOnce(uint32_t maxWaitMilliseconds);
 
     std::unique_ptr<plat::cSoundBuffer> streamBuffer;
     std::vector<uint8_t> pcmBlock;
@@ -86,9 +87,9 @@ private:
     plat::cEvent halfEvents[2];
     // Wakes the thread early for a switch request or the end.
     plat::cEvent wake;
-    std::atomic<bool> running = false;
     std::atomic<bool> switchRequest = false;
-    std::thread thread;
+    // Last: it stops before the rest goes.
+    std::unique_ptr<plat::cBackgroundTask> musicThread;
 };
 
 // The process-wide music player, set by the entry function.

@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Browser.h"
+#endif
+
 namespace plat
 {
 namespace
@@ -286,10 +290,16 @@ void cGraphicsDevice::Present()
     {
         WatchDisplay();
     }
+#ifdef __EMSCRIPTEN__
+    // The page shows the frame and delivers input only once the browser has its turn; it also paces the
+    // frames.
+    WaitForBrowserFrame();
+#else
     if (pacer.HasDisplay())
     {
         SleepUntilCounter(pacer.NextFrameStart(QueryCounter()));
     }
+#endif
 }
 
 void cGraphicsDevice::SetWorldTransform(const cMatrix4& world)

@@ -9,6 +9,9 @@
 #include <io.h>
 #include <sys/stat.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace plat
 {
@@ -77,6 +80,13 @@ bool ReplaceFile(const std::string& from, const std::string& to)
 {
     std::error_code error;
     std::filesystem::rename(NormalisePath(from), NormalisePath(to), error);
+#ifdef __EMSCRIPTEN__
+    // The browser forgets the page's files when it closes; its own storage keeps them.
+    if (!error)
+    {
+        EM_ASM(Module.persistSaveFolder(););
+    }
+#endif
     return !error;
 }
 
