@@ -12,6 +12,9 @@ target_link_options(aerovinta PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sFORCE_FILESYSTEM=1 -lidbfs.js
+  # SDL's browser audio resumes itself on the first click or key with emscripten's helpers (named in a file:
+  # their names begin with a dollar sign, which the build's shell would expand).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_DIR}/library-functions.json
   -sEXIT_RUNTIME=0
   --pre-js ${WEB_DIR}/pre.js
   "SHELL:--preload-file ${AEROVINTA_NATIVE_GAME_DIR}/data@/data"

@@ -144,13 +144,17 @@ function colourCount(shot) {
   return colours.size;
 }
 
-// The share of pixels (sampled) that differ clearly between two pictures of the same size.
+// The share of pixels (sampled) that differ clearly between two pictures of the same size, in the middle of
+// the screen, where the menus' boxes are (the background behind them stays).
 function difference(a, b) {
   let differing = 0; let sampled = 0;
-  for (let i = 0; i < Math.min(a.pixels.length, b.pixels.length); i += 4 * 5, sampled++) {
-    const d = Math.abs(a.pixels[i] - b.pixels[i]) + Math.abs(a.pixels[i + 1] - b.pixels[i + 1]) +
-      Math.abs(a.pixels[i + 2] - b.pixels[i + 2]);
-    if (d > 48) differing++;
+  for (let y = Math.floor(a.height * 0.25); y < a.height * 0.75; y += 3) {
+    for (let x = Math.floor(a.width * 0.35); x < a.width * 0.65; x += 3, sampled++) {
+      const i = (y * a.width + x) * 4;
+      const d = Math.abs(a.pixels[i] - b.pixels[i]) + Math.abs(a.pixels[i + 1] - b.pixels[i + 1]) +
+        Math.abs(a.pixels[i + 2] - b.pixels[i + 2]);
+      if (d > 48) differing++;
+    }
   }
   return differing / sampled;
 }
@@ -205,8 +209,12 @@ async function main() {
   const profile = mkdtempSync(join(tmpdir(), 'aerovinta-chromium-'));
   const { browser, page } = await launchBrowser(profile);
   const errors = [];
+  const console_ = [];
   page.listeners.push((m) => {
     if (m.method === 'Runtime.exceptionThrown') errors.push(m.params.exceptionDetails.exception?.description);
+    if (m.method === 'Runtime.consoleAPICalled') {
+      console_.push(m.params.args.map((a) => a.value ?? a.description).join(' '));
+    }
   });
   try {
     await page.send('Runtime.enable');
@@ -220,6 +228,8 @@ async function main() {
     await page.send('Page.navigate', { url });
     await waitFor(page, 'window.gameFrames && window.gameFrames.length > 0', 120, 'the first frame');
     const firstFrame = await evaluate(page, 'window.gameFrames[0]');
+    console.log(`Site: ${['index.html', 'aerovinta.js', 'aerovinta.wasm', 'aerovinta.data']
+      .map((f) => `${f} ${(readFileSync(join(site, f)).length / 1024).toFixed(0)} KiB`).join(', ')}`);
     console.log(`First frame ${(firstFrame / 1000).toFixed(2)} s after navigation (${((Date.now() - started) / 1000).toFixed(1)} s by the test's clock)`);
 
     await sleep(1500);
@@ -240,7 +250,7 @@ async function main() {
     await click(page, profiles.rect, 709, 600);
     await sleep(2500);
     const menu = await canvasShot(page, '3-menu');
-    if (difference(profiles, menu) < 0.05) fail('the main menu does not follow the profile');
+    if (difference(profiles, menu) < 0.03) fail(`the main menu does not follow the profile (${difference(profiles, menu).toFixed(3)})`);
     await waitFor(page, `FS.analyzePath('${savePath}').exists`, 10, 'the save file');
     const saved = await evaluate(page, `Array.from(FS.readFile('${savePath}'))`);
     // The copy to the browser's storage ends on its own; the page reports it.
@@ -257,7 +267,7 @@ async function main() {
     await press(page, 'Space');
     await sleep(2500);
     const menuAgain = await canvasShot(page, '4-menu-after-reload');
-    if (difference(menu, menuAgain) > 0.1) fail('after the reload the game does not open on the main menu');
+    if (difference(menu, menuAgain) > 0.02) fail('after the reload the game does not open on the main menu');
     console.log('The profile outlives the reload');
 
     // A level: New game, Easy, the first airport (twice), the welcome box's OK.
@@ -272,6 +282,12 @@ async function main() {
     console.log(`Level: ${(await framesPerSecond(page, 5)).toFixed(1)} frames per second`);
     if (errors.length > 0) fail(`the page threw: ${errors.join('\n')}`);
     console.log(`Browser test passed; screenshots in ${shots}`);
+  } catch (error) {
+    // What the page said, and what it showed, tell why.
+    console.error(console_.concat(errors).slice(-30).join('\n'));
+    const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
+    writeFileSync(join(shots, 'failure.png'), Buffer.from(data, 'base64'));
+    throw error;
   } finally {
     page.close();
     browser.kill();

@@ -1,7 +1,6 @@
 #include "data/ReplayFile.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -20,6 +19,16 @@ uint64_t Hash(uint64_t hash, const uint8_t* data, size_t size)
         hash = (hash ^ data[i]) * kHashPrime;
     }
     return hash;
+}
+
+// The bits of one type as another of the same size (std::bit_cast, which the browser build's library lacks).
+template <typename To, typename From>
+To BitCopy(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof(To));
+    return to;
 }
 
 bool Fail(std::string& error, std::string reason)
@@ -136,7 +145,7 @@ void cReplayWriter::Add(const sReplayRecord& record)
         PutNumber(record.wParam);
         break;
     case eReplayRecord::TimerStep:
-        PutNumber<uint64_t>(std::bit_cast<uint64_t>(record.timerStep));
+        PutNumber<uint64_t>(BitCopy<uint64_t>(record.timerStep));
         break;
     case eReplayRecord::Input:
         PutInput(record.input);
@@ -299,7 +308,7 @@ bool cReplayReader::Parse(sReplayRecord& record, std::string& error)
         {
             return Truncated(error);
         }
-        record.timerStep = std::bit_cast<double>(raw);
+        record.timerStep = BitCopy<double>(raw);
         // A negative or endless step would hold a fade or a timed screen forever.
         if (!std::isfinite(record.timerStep) || record.timerStep < 0.0 ||
             record.timerStep > kReplayMaxTimerStep)

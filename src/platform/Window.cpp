@@ -15,6 +15,16 @@ SDL_Window* AsSdl(void* native)
 
 sSize desktopOverride;
 
+#ifdef __EMSCRIPTEN__
+// In the browser the page scales the canvas to its window, and the browser's full screen scales it to the
+// screen: to the game, the screen is always its window as created.
+sSize pageSize;
+// Stretched to the screen with its shape kept; the canvas keeps its resolution.
+constexpr Uint32 kFullScreenMode = SDL_WINDOW_FULLSCREEN;
+#else
+constexpr Uint32 kFullScreenMode = SDL_WINDOW_FULLSCREEN_DESKTOP;
+#endif
+
 // Framed placement saved while the window covers the desktop.
 struct sPlacement
 {
@@ -39,6 +49,9 @@ std::unique_ptr<cWindow> cWindow::Create(const char* title, int clientWidth, int
         return nullptr;
     }
     EventState().mainWindow = window;
+#ifdef __EMSCRIPTEN__
+    pageSize = {clientWidth, clientHeight};
+#endif
     return std::unique_ptr<cWindow>(new cWindow(window));
 }
 
@@ -88,7 +101,7 @@ void cWindow::SetFullScreenDesktop(bool fullScreen)
     {
         SDL_GetWindowPosition(window, &savedPlacement.x, &savedPlacement.y);
         SDL_GetWindowSize(window, &savedPlacement.width, &savedPlacement.height);
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_SetWindowFullscreen(window, kFullScreenMode);
         return;
     }
     SDL_SetWindowFullscreen(window, 0);
@@ -125,6 +138,9 @@ sSize GetDesktopSize()
     {
         return desktopOverride;
     }
+#ifdef __EMSCRIPTEN__
+    return pageSize;
+#endif
     SDL_DisplayMode mode;
     auto* window = AsSdl(EventState().mainWindow);
     const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;

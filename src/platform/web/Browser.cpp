@@ -15,8 +15,9 @@ std::map<int, std::function<void()>>& Passes()
 }
 
 // Suspends the game (asyncify) until the browser's next animation frame.
+// (No arrow functions: the macro passes the body through the preprocessor, which splits "=>".)
 EM_ASYNC_JS(void, AwaitAnimationFrame, (),
-            { await new Promise(resolve = > requestAnimationFrame(resolve)); });
+            { await new Promise(function(resolve) { requestAnimationFrame(resolve); }); });
 
 } // namespace
 
