@@ -258,8 +258,10 @@ async function main() {
     console.log(`Menu: ${(await framesPerSecond(page, 5)).toFixed(1)} frames per second`);
 
     // Reloaded: the save file comes back from the browser's storage.
+    await evaluate(page, 'window.reloading = true');
     await page.send('Page.reload');
-    await waitFor(page, 'window.gameFrames && window.gameFrames.length > 0', 120, 'the first frame after reload');
+    await waitFor(page, '!window.reloading && window.gameFrames && window.gameFrames.length > 0', 120,
+      'the first frame after reload');
     await waitFor(page, `FS.analyzePath('${savePath}').exists`, 10, 'the save file after reload');
     const reloaded = await evaluate(page, `Array.from(FS.readFile('${savePath}'))`);
     if (JSON.stringify(saved) !== JSON.stringify(reloaded)) fail('the save file changed across the reload');
