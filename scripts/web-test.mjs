@@ -193,12 +193,15 @@ async function type(page, text) {
   }
 }
 
-// Frames the game presented (each waits for one animation frame of the page) over `seconds`.
-async function framesPerSecond(page, seconds) {
-  const before = await evaluate(page, 'window.gameFrames.length');
+// Frames the game presented (each waits for one animation frame of the page) over `seconds`, and the median
+// of the game's own time in them.
+async function frameFigures(page, seconds) {
+  const [frames, works] = await evaluate(page, '[window.gameFrames.length, window.gameWork.length]');
   await sleep(seconds * 1000);
-  const times = await evaluate(page, `window.gameFrames.slice(${before})`);
-  return (times.length - 1) / ((times[times.length - 1] - times[0]) / 1000);
+  const times = await evaluate(page, `window.gameFrames.slice(${frames})`);
+  const work = (await evaluate(page, `window.gameWork.slice(${works})`)).sort((a, b) => a - b);
+  const fps = (times.length - 1) / ((times[times.length - 1] - times[0]) / 1000);
+  return `${fps.toFixed(1)} frames per second, the game's own work ${work[work.length >> 1].toFixed(1)} ms a frame (median)`;
 }
 
 // ---- the visit ----
@@ -220,9 +223,14 @@ async function main() {
     await page.send('Runtime.enable');
     await page.send('Page.enable');
     // The game's frames, counted where it hands each to the browser: its animation-frame requests.
+    // Beside them, the game's own time in each frame: from its resumption to its next request.
     await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `window.gameFrames = [];
+      window.gameWork = []; let resumed = 0;
       const request = window.requestAnimationFrame.bind(window);
-      window.requestAnimationFrame = (f) => request((t) => { window.gameFrames.push(performance.now()); f(t); });` });
+      window.requestAnimationFrame = (f) => {
+        if (resumed) window.gameWork.push(performance.now() - resumed);
+        return request((t) => { resumed = performance.now(); window.gameFrames.push(resumed); f(t); });
+      };` });
 
     const started = Date.now();
     await page.send('Page.navigate', { url });
@@ -255,7 +263,7 @@ async function main() {
     const saved = await evaluate(page, `Array.from(FS.readFile('${savePath}'))`);
     // The copy to the browser's storage ends on its own; the page reports it.
     await sleep(1000);
-    console.log(`Menu: ${(await framesPerSecond(page, 5)).toFixed(1)} frames per second`);
+    console.log(`Menu: ${await frameFigures(page, 5)}`);
 
     // Reloaded: the save file comes back from the browser's storage.
     await evaluate(page, 'window.reloading = true');
@@ -281,7 +289,7 @@ async function main() {
     await type(page, '3');
     await sleep(15000);
     await canvasShot(page, '5-level');
-    console.log(`Level: ${(await framesPerSecond(page, 5)).toFixed(1)} frames per second`);
+    console.log(`Level: ${await frameFigures(page, 5)}`);
     if (errors.length > 0) fail(`the page threw: ${errors.join('\n')}`);
     console.log(`Browser test passed; screenshots in ${shots}`);
   } catch (error) {

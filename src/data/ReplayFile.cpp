@@ -22,8 +22,7 @@ uint64_t Hash(uint64_t hash, const uint8_t* data, size_t size)
 }
 
 // The bits of one type as another of the same size (std::bit_cast, which the browser build's library lacks).
-template <typename To, typename From>
-To BitCopy(const From& from)
+template <typename To, typename From> To BitCopy(const From& from)
 {
     static_assert(sizeof(To) == sizeof(From));
     To to;
