@@ -159,6 +159,16 @@ function difference(a, b) {
   return differing / sampled;
 }
 
+// Screenshots until one passes `test` (screens change after fades, whose length depends on the frame rate);
+// the last one taken when none does within `seconds`.
+async function shotUntil(page, name, seconds, test) {
+  let shot;
+  for (const end = Date.now() + seconds * 1000; ; await sleep(500)) {
+    shot = await canvasShot(page, name);
+    if (test(shot) || Date.now() > end) return shot;
+  }
+}
+
 // ---- input at the game's own coordinates (1366 x 768), scaled to the canvas on the page ----
 async function click(page, rect, x, y) {
   const at = { x: rect.x + x * rect.width / 1366, y: rect.y + y * rect.height / 768 };
@@ -245,8 +255,7 @@ async function main() {
     if (colourCount(logo) < 8) fail(`the logo does not show: ${colourCount(logo)} colours on the canvas`);
     // Skipping the logo leads a first visit to the profile screen.
     await press(page, 'Space');
-    await sleep(2500);
-    const profiles = await canvasShot(page, '2-profiles');
+    const profiles = await shotUntil(page, '2-profiles', 20, (shot) => difference(logo, shot) >= 0.2);
     if (difference(logo, profiles) < 0.2) fail('the profile screen does not follow the logo');
 
     // "(create profile)", a name, Enter, then OK: the main menu.
@@ -256,8 +265,7 @@ async function main() {
     await press(page, 'Enter');
     await sleep(500);
     await click(page, profiles.rect, 709, 600);
-    await sleep(2500);
-    const menu = await canvasShot(page, '3-menu');
+    const menu = await shotUntil(page, '3-menu', 20, (shot) => difference(profiles, shot) >= 0.03);
     if (difference(profiles, menu) < 0.03) fail(`the main menu does not follow the profile (${difference(profiles, menu).toFixed(3)})`);
     await waitFor(page, `FS.analyzePath('${savePath}').exists`, 10, 'the save file');
     const saved = await evaluate(page, `Array.from(FS.readFile('${savePath}'))`);
@@ -275,8 +283,7 @@ async function main() {
     if (JSON.stringify(saved) !== JSON.stringify(reloaded)) fail('the save file changed across the reload');
     await sleep(1500);
     await press(page, 'Space');
-    await sleep(2500);
-    const menuAgain = await canvasShot(page, '4-menu-after-reload');
+    const menuAgain = await shotUntil(page, '4-menu-after-reload', 20, (shot) => difference(menu, shot) <= 0.02);
     if (difference(menu, menuAgain) > 0.02) fail('after the reload the game does not open on the main menu');
     console.log('The profile outlives the reload');
 
