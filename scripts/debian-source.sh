@@ -110,3 +110,24 @@ debsrc_prefix_key() {
     done
   } | sha256sum | cut -c1-16
 }
+
+# Prints the prefix <folder>/<name>-<key> of the libraries that the shell function `recipe` builds from the
+# packages named (into DEBSRC_PREFIX), building it when missing. The key covers the package versions and the
+# recipe: the function, the build functions it calls, and what standard input adds (the toolchain file, the
+# compiler's version), so a change of any builds a new prefix and drops the old ones.
+debsrc_cached_prefix() {
+  local folder=$1 name=$2 recipe=$3
+  shift 3
+  local key
+  key=$({
+    declare -f "$recipe" debsrc_cmake_build debsrc_unpack
+    cat
+  } | debsrc_prefix_key "$@")
+  local prefix=$folder/$name-$key
+  if [ ! -f "$prefix/.complete" ]; then
+    rm -rf "$folder/$name"-*
+    DEBSRC_PREFIX=$prefix "$recipe" >&2
+    touch "$prefix/.complete"
+  fi
+  echo "$prefix"
+}

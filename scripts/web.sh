@@ -42,20 +42,9 @@ build_libraries() {
   debsrc_cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF "$root"
 }
 
-# The prefix of the browser's libraries, built when missing, keyed by the package versions and the recipe.
+# The prefix of the browser's libraries, built when missing and keyed by the compiler too.
 libraries_prefix() {
-  local key
-  key=$({
-    declare -f build_libraries debsrc_cmake_build debsrc_unpack
-    emcc --version
-  } | debsrc_prefix_key libogg libvorbis freetype libsdl2)
-  local prefix=$cache/web-$key
-  if [ ! -f "$prefix/.complete" ]; then
-    rm -rf "$cache"/web-*
-    DEBSRC_PREFIX=$prefix build_libraries >&2
-    touch "$prefix/.complete"
-  fi
-  echo "$prefix"
+  emcc --version | debsrc_cached_prefix "$cache" web build_libraries libogg libvorbis freetype libsdl2
 }
 
 # The game folder's content, generated on this machine by a native build.

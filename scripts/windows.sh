@@ -32,23 +32,12 @@ build_libraries() {
   debsrc_cmake_build googletest -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF
 }
 
-# The prefix of the Windows libraries, built when missing. Its name is keyed by the package versions and the
-# recipe (the build functions, the toolchain file, the compiler), so a change of any builds a new one and drops
-# the old.
+# The prefix of the Windows libraries, built when missing and keyed by the toolchain file and the compiler too.
 libraries_prefix() {
-  local key
-  key=$({
-    declare -f build_libraries debsrc_cmake_build debsrc_unpack
+  {
     cat "$toolchain"
     x86_64-w64-mingw32-g++-posix --version
-  } | debsrc_prefix_key libogg libvorbis freetype libsdl2 googletest)
-  local prefix=$cache/windows-x64-$key
-  if [ ! -f "$prefix/.complete" ]; then
-    rm -rf "$cache"/windows-x64-*
-    DEBSRC_PREFIX=$prefix build_libraries >&2
-    touch "$prefix/.complete"
-  fi
-  echo "$prefix"
+  } | debsrc_cached_prefix "$cache" windows-x64 build_libraries libogg libvorbis freetype libsdl2 googletest
 }
 
 # The game folder's content, generated on this machine by a native build.
