@@ -3,8 +3,9 @@
 // show (pixels of the canvas read back), a profile is typed, the main menu follows, the page is reloaded and
 // the profile is still there. Prints the figures: load time to the first frame, frames per second on the menu
 // and in a level. Screenshots go to build-web/browser-test/.
-//   node --experimental-websocket scripts/web-test.mjs [site folder]
+//   node --experimental-websocket scripts/web-test.mjs [site folder]     (or scripts/web.sh --test)
 import { spawn } from 'node:child_process';
+import { createRequire } from 'node:module';
 import { createServer } from 'node:http';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,6 +15,8 @@ import { inflateSync } from 'node:zlib';
 const site = resolve(process.argv[2] ?? 'build-web/site');
 const shots = resolve(site, '../browser-test');
 mkdirSync(shots, { recursive: true });
+// Node's own WebSocket client where it has one, otherwise the ws package (Debian's node-ws, on NODE_PATH).
+const WebSocketClient = globalThis.WebSocket ?? createRequire(import.meta.url)('ws');
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function fail(message) {
@@ -59,7 +62,7 @@ async function launchBrowser(profile) {
 }
 
 async function connect(url) {
-  const socket = new WebSocket(url);
+  const socket = new WebSocketClient(url);
   await new Promise((r, j) => { socket.onopen = r; socket.onerror = j; });
   let next = 0;
   const waiting = new Map();

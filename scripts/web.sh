@@ -4,6 +4,7 @@
 # it is. Leaves the site in build-web/site/ (index.html, the .js, the .wasm and the packed game folder).
 #   scripts/web.sh            build the site
 #   scripts/web.sh --serve    build it, then serve it on http://localhost:${PORT:-8024}/
+#   scripts/web.sh --test     build it, then test it in chromium, headless (scripts/web-test.mjs)
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
@@ -22,6 +23,12 @@ install_tools() {
   debsrc_enable_sources
   scripts/setup.sh
   debsrc_install_packages dpkg-dev emscripten fonts-dejavu-core python3
+  if [ "${1:-}" = --test ]; then
+    command -v node >/dev/null || debsrc_install_packages nodejs
+    debsrc_install_packages chromium
+    # A node without its own WebSocket client (Debian 12's) takes Debian's.
+    node --experimental-websocket -e '' 2>/dev/null || debsrc_install_packages node-ws
+  fi
 }
 
 # The recipe of the browser's libraries: static ones, without threads (the page needs no cross-origin
@@ -66,12 +73,19 @@ report_site() {
   echo "Site: $site ($(du -sk --apparent-size "$site" | cut -f1) KiB)"
 }
 
-install_tools
+install_tools "${1:-}"
 prefix=$(libraries_prefix)
 echo "Web libraries: $prefix"
 build_native_content
 build_web "$prefix"
 report_site
+if [ "${1:-}" = --test ]; then
+  if node --experimental-websocket -e '' 2>/dev/null; then
+    node --experimental-websocket --no-warnings scripts/web-test.mjs "$build_dir/site"
+  else
+    node scripts/web-test.mjs "$build_dir/site"
+  fi
+fi
 if [ "${1:-}" = --serve ]; then
   port=${PORT:-8024}
   echo "Serving on http://localhost:$port/ (Ctrl+C ends)"
