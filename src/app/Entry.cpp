@@ -8,6 +8,7 @@
 #include "audio/SoundManager.h"
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
+#include "data/WideText.h"
 #include "game/Game.h"
 #include "gfx/FontManager.h"
 #include "gfx/Renderer.h"
@@ -49,18 +50,30 @@ void SetWindowIcon(plat::cWindow& window)
     }
 }
 
+// The player's folder for the save file and screenshots. When it cannot be made, the player is told which
+// folder and why, and the game runs without saving.
 void CreateSaveFolder()
 {
-    g_saveFolder = plat::SaveFolderBase() + "\\Aerovinta";
+    const std::optional<std::string> base = plat::SaveFolderBase();
+    if (!base)
+    {
+        g_saveFolder.clear();
+        plat::ShowErrorMessage(WideToUtf8(g_localization->GetText("saveFolderUnknown")).c_str());
+        g_profileStore.SetSaveFolder(g_saveFolder);
+        return;
+    }
+    g_saveFolder = *base + "\\Aerovinta";
     if (g_replay != nullptr)
     {
         g_saveFolder = g_replay->SaveFolder(g_saveFolder);
     }
-    plat::CreateFolder(g_saveFolder);
-    if (!plat::FolderExists(g_saveFolder))
+    std::error_code error;
+    if (!plat::CreateFolder(g_saveFolder, error))
     {
-        plat::ShowErrorMessage(
-            "Unable to create save directory in My Documents!\nYour progress will not be saved!");
+        const std::u16string text =
+            FillPlaceholders(g_localization->GetText("saveFolderNotCreated"),
+                             {Utf8ToWide(plat::NormalisePath(g_saveFolder)), Utf8ToWide(error.message())});
+        plat::ShowErrorMessage(WideToUtf8(text).c_str());
     }
     g_profileStore.SetSaveFolder(g_saveFolder);
 }
@@ -87,6 +100,11 @@ void OverrideDisplayMode(bool fullScreen)
 
 void TakeScreenshot()
 {
+    if (g_saveFolder.empty())
+    {
+        std::fprintf(stderr, "Screenshot not saved: there is no save folder\n");
+        return;
+    }
     std::vector<uint32_t> argb;
     int width = 0;
     int height = 0;

@@ -103,8 +103,9 @@ void cReplayPlayer::PrepareSaveFile(const std::string& saveFolder)
         return;
     }
     const std::string file = saveFolder + "\\gamedata.dat";
-    const bool placed = record.saveFile ? WriteFileReplacing(file, *record.saveFile)
-                                        : plat::RemoveFile(file) || !plat::FileExists(file);
+    const bool placed = saveFolder.empty() ? !record.saveFile
+                        : record.saveFile  ? WriteFileReplacing(file, *record.saveFile)
+                                           : plat::RemoveFile(file) || !plat::FileExists(file);
     if (!placed)
     {
         failure = "cannot put the recorded save file in place in '" + saveFolder + "'";

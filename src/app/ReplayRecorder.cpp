@@ -56,7 +56,7 @@ void cReplayRecorder::PrepareSaveFile(const std::string& saveFolder)
     sReplayRecord record;
     record.kind = eReplayRecord::SaveFile;
     std::vector<uint8_t> bytes;
-    if (plat::ReadWholeFile(saveFolder + "\\gamedata.dat", bytes))
+    if (!saveFolder.empty() && plat::ReadWholeFile(saveFolder + "\\gamedata.dat", bytes))
     {
         if (bytes.size() > kReplayMaxSaveFileBytes)
         {

@@ -72,7 +72,7 @@ int cGame::Difficulty() const
     return profile == nullptr ? 0 : std::min<int>(profile->difficulty, kDifficultyCount - 1);
 }
 
-void cGame::StartLevel(uint8_t levelToStart)
+bool cGame::StartLevel(uint8_t levelToStart)
 {
     if (levelToStart == kCurrentLevel)
     {
@@ -105,6 +105,12 @@ void cGame::StartLevel(uint8_t levelToStart)
     std::snprintf(fileName, sizeof(fileName), "data\\level%02d.ini", static_cast<unsigned>(levelToStart));
     levelConfig.SetFileName(fileName);
     levelConfig.Load();
+    // A level without airplanes, runways or entries would be won at once, or never: it is not flown.
+    if (levelConfig.Problem())
+    {
+        NoticeLevelProblem(*levelConfig.Problem());
+        return false;
+    }
 
     background = std::make_unique<cSprite>();
     background->texture = g_textureManager->GetTexture(levelConfig.BackgroundName()->c_str(), false);
@@ -121,6 +127,7 @@ void cGame::StartLevel(uint8_t levelToStart)
     g_activeMode = this;
     ShowWelcomeBox(BuildWelcomeText());
     stopped = true;
+    return true;
 }
 
 void cGame::Pause()

@@ -135,6 +135,7 @@ void cMenu::Update()
     {
         RunIntro();
     }
+    ShowWaitingNotice();
     if (IsVisible(kProfilesScreen))
     {
         UpdateCaret(dt);
@@ -236,6 +237,11 @@ void cMenu::ShowLogo(const char* name, float fadeSeconds, float holdSeconds)
 
 void cMenu::HandleInput()
 {
+    if (IsNoticeShown())
+    {
+        HandleNoticeInput();
+        return;
+    }
     const bool demoEndPicture = IsVisible(kDemoEndScreen) && hasDemoEndPicture;
     if (g_input->IsKeyPressed(plat::DIK_ESCAPE))
     {
@@ -287,7 +293,7 @@ void cMenu::OnChar(char c)
         introState = kIntroOver;
         return;
     }
-    if (!nameEntryActive || !IsVisible(kProfilesScreen))
+    if (!nameEntryActive || !IsVisible(kProfilesScreen) || IsNoticeShown())
     {
         return;
     }
@@ -569,7 +575,12 @@ void cMenu::ClickLevel(cWindowButton* clicked)
     }
     clicked->SetState(cWindowButton::Selected);
     FadeScreen(kClear, kBlack, 1.0f, -1.0f);
-    g_gameMode->StartLevel(selectedLevel);
+    // A level that cannot be flown leaves the map as it was, with a notice saying why; nothing is recorded.
+    if (!g_gameMode->StartLevel(selectedLevel))
+    {
+        FadeScreen(kBlack, kClear, 1.0f, 1.0f);
+        return;
+    }
     if (Profile* profile = g_profileStore.CurrentProfile())
     {
         profile->levelsOpened |= 1u << selectedLevel;

@@ -30,7 +30,11 @@ public:
     void OnChar(char) override {}
     void OnDeviceLost() override { ++lost; }
     void OnDeviceReset() override { ++reset; }
-    void StartLevel(uint8_t level) override { started.push_back(level); }
+    bool StartLevel(uint8_t level) override
+    {
+        started.push_back(level);
+        return true;
+    }
 
     int lost = 0;
     int reset = 0;
