@@ -2,8 +2,8 @@
 // built game folder; each input becomes data/level00.ini, is loaded and started as the menu would and, when
 // the game accepts it, an airplane enters at every enter zone and a few hundred frames run, then one frame is
 // drawn.
-#include "app/Application.h"
 #include "app/Entry.h"
+#include "core/Application.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"
 #include "platform/System.h"

@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 #include "GameInput.h"
 #include "data/Localization.h"
-#include "ui/Menu.h"
+#include "menu/Menu.h"
 #include "ui/WindowButton.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"

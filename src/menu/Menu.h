@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Application.h"
+#include "core/Application.h"
 #include "data/ProfileStore.h"
 
 #include <array>
@@ -195,3 +195,6 @@ private:
     void RenderDemoEndTexts() const;
     void RenderNotice() const;
 };
+
+// The menu mode, created at start-up.
+extern cMenu* g_menu;

@@ -6,7 +6,7 @@
 #include "data/WideText.h"
 #include "input/Input.h"
 #include "platform/InputDevices.h"
-#include "ui/Menu.h"
+#include "menu/Menu.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowFlags.h"
 
