@@ -1,11 +1,13 @@
 #include "app/Entry.h"
 
+#include "app/GameStateDigest.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundManager.h"
 #include "core/Application.h"
 #include "core/Replay.h"
 #include "core/Timer.h"
 #include "core/WindowProcedure.h"
+#include "data/DataFileWatch.h"
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
 #include "data/WideText.h"
@@ -120,6 +122,8 @@ bool StartUp(std::optional<bool> fullScreen)
 {
     const auto clockSeed = static_cast<unsigned>(std::time(nullptr));
     std::srand(g_replay != nullptr ? g_replay->Seed(clockSeed) : clockSeed);
+    // A recording notes every data file read from now on; a replay compares them with its own.
+    g_dataFileWatch = g_replay;
 
     cRenderer* renderer = cRenderer::GetInstance();
     if (!renderer->Create("Aerovinta Demo", true, kVirtualWidth, kVirtualHeight))
@@ -156,6 +160,10 @@ bool StartUp(std::optional<bool> fullScreen)
 
     renderer->GetWindow()->Show();
     renderer->GetWindow()->CentreCursor();
+    if (g_replay != nullptr)
+    {
+        g_replay->StateCheck(GameStateDigest());
+    }
 
     g_timer->Reset();
     return true;
@@ -172,6 +180,10 @@ void AdvanceFrame()
     g_input->Update(input);
     g_activeMode->HandleInput();
     g_activeMode->Update();
+    if (g_replay != nullptr)
+    {
+        g_replay->StateCheck(GameStateDigest());
+    }
 }
 
 void DrawFrame()
@@ -233,6 +245,7 @@ bool RunMainLoopPass(int& exitCode)
 
 void ShutDown()
 {
+    g_dataFileWatch = nullptr;
     delete g_menu;
     g_menu = nullptr;
     delete g_game;

@@ -2,6 +2,8 @@
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "core/Application.h"
+#include "data/ConfigReader.h"
+#include "data/Digest.h"
 #include "data/ProfileStore.h"
 #include "data/ReplaySample.h"
 #include "game/Game.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -203,11 +206,52 @@ TEST(ReplayTest, PlayedBackSessionEndsExactlyAsRecorded)
     EXPECT_EQ(FileBytes(playerSave / "gamedata.dat"), playersOwnSave);
 }
 
+// The records of a start-up and nothing more: the seed, the language file, the save file (none), game.ini and
+// the check of the state after start-up, as a recording in this folder holds them.
+std::vector<sReplayRecord> RecordedStartUp(const fs::path& folder)
+{
+    cReplayRecorder recorder;
+    sOutcome outcome;
+    RunWith(
+        recorder, folder / "start.replay", 0.05, 300,
+        []
+        {
+            testevents::Window(SDL_WINDOWEVENT_CLOSE);
+            return RunToTheEnd();
+        },
+        outcome);
+    EXPECT_EQ(recorder.Finish(), "");
+    cReplayReader reader;
+    std::string error;
+    EXPECT_TRUE(reader.Open(FileBytes(folder / "start.replay"), kVersion, error)) << error;
+    std::vector<sReplayRecord> records(5);
+    for (sReplayRecord& record : records)
+    {
+        EXPECT_TRUE(reader.Next(record));
+    }
+    const eReplayRecord kinds[] = {eReplayRecord::Seed, eReplayRecord::DataFile, eReplayRecord::SaveFile,
+                                   eReplayRecord::DataFile, eReplayRecord::StateCheck};
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        EXPECT_EQ(records[i].kind, kinds[i]) << i;
+    }
+    return records;
+}
+
 // When the game asks for something other than what the recording holds next, or the recording ends first, or
-// the game ends first, the replay says so and the game quits at once instead of playing on with made-up
-// input.
+// the game ends first, or the game reads other data, or its state after a frame is not the recorded one (as
+// after an edited seed), the replay says so in one line and the game quits at once instead of playing on with
+// made-up input.
 TEST(ReplayTest, ReplayOutOfStepWithTheGameQuitsAndSaysWhere)
 {
+    std::vector<sReplayRecord> startUp;
+    {
+        TempGameFolder folder;
+        startUp = RecordedStartUp(folder.root);
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(startUp[1].dataFile, "data/language.lang");
+    ASSERT_EQ(startUp[3].dataFile, "data/game.ini");
     auto record = [](eReplayRecord kind, uint32_t message = 0)
     {
         sReplayRecord r;
@@ -215,24 +259,39 @@ TEST(ReplayTest, ReplayOutOfStepWithTheGameQuitsAndSaysWhere)
         r.message = message;
         return r;
     };
-    const sReplayRecord seed = record(eReplayRecord::Seed);
-    const sReplayRecord noSave = record(eReplayRecord::SaveFile);
+    auto changed = [&startUp](const std::function<void(std::vector<sReplayRecord>&)>& change)
+    {
+        std::vector<sReplayRecord> records = startUp;
+        change(records);
+        return records;
+    };
+    auto then = [&startUp](std::initializer_list<sReplayRecord> more)
+    {
+        std::vector<sReplayRecord> records = startUp;
+        records.insert(records.end(), more);
+        return records;
+    };
+    const std::string outOfStep = "went out of step with the game: ";
     const struct
     {
         const char* name;
         std::vector<sReplayRecord> records;
-        const char* expected;
+        std::string expected;
     } cases[] = {
-        {"input where a message is asked for",
-         {seed, noSave, record(eReplayRecord::Input)},
-         "the game asked for a window message where the recording holds the keyboard and mouse (record 3 of "
-         "3)"},
-        {"the recording ends before the game",
-         {seed, noSave, record(eReplayRecord::NoMessage)},
-         "the game asked for a timer step after the end of the recording (record 3 of 3)"},
+        {"input where a message is asked for", then({record(eReplayRecord::Input)}),
+         outOfStep + "the game asked for a window message where the recording holds the keyboard and mouse "
+                     "(record 6 of 6)"},
+        {"the recording ends before the game", then({record(eReplayRecord::NoMessage)}),
+         outOfStep + "the game asked for a timer step after the end of the recording (record 6 of 6)"},
         {"the game ends before the recording",
-         {seed, noSave, record(eReplayRecord::Message, plat::kMsgQuit), record(eReplayRecord::NoMessage)},
-         "the game ended before the recording did (record 3 of 4)"},
+         then({record(eReplayRecord::Message, plat::kMsgQuit), record(eReplayRecord::NoMessage)}),
+         outOfStep + "the game ended before the recording did (record 6 of 7)"},
+        {"other language texts", changed([](auto& records) { records[1].digest ^= 1; }),
+         "was recorded with other game data: data/language.lang differs (record 2 of 5)"},
+        {"another file read", changed([](auto& records) { records[3].dataFile = "data/other.ini"; }),
+         outOfStep + "the game read data/game.ini where the recording read data/other.ini (record 4 of 5)"},
+        {"an edited seed", changed([](auto& records) { ++records[0].seed; }),
+         outOfStep + "the game's state after start-up differs from the recording's (record 5 of 5)"},
     };
     for (const auto& c : cases)
     {
@@ -245,13 +304,49 @@ TEST(ReplayTest, ReplayOutOfStepWithTheGameQuitsAndSaysWhere)
         std::string error;
         ASSERT_TRUE(player.Open(path, kVersion, error)) << error;
         RunGame(std::nullopt, &player);
-        EXPECT_EQ(player.Finish(), "'" + path + "' went out of step with the game: " + c.expected);
+        EXPECT_EQ(player.Finish(), "'" + path + "' " + c.expected);
     }
+}
+
+// A session that flies a level, replayed against a level file that asks for one airplane more: the replay
+// stops where the level is read and names the file.
+TEST(ReplayTest, ReplayAgainstAnotherLevelFileNamesIt)
+{
+    std::vector<uint8_t> recording;
+    {
+        TempGameFolder folder;
+        WriteSave(folder.root / "save" / "Aerovinta", "Old");
+        cReplayRecorder recorder;
+        sOutcome recorded;
+        RunWith(recorder, folder.root / "session.replay", 1.0 / 30.0, 342, PlayAScriptedSession, recorded);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(recorder.Finish(), "");
+        recording = FileBytes(folder.root / "session.replay");
+    }
+
+    TempGameFolder folder;
+    cConfigReader level;
+    level.Load("data/level05.ini");
+    ASSERT_TRUE(level.Text());
+    const int planes = level.GetInt("numAirplanesToLand");
+    folder.WriteLevel(5, "numAirplanesToLand = " + std::to_string(planes + 1) + "\n" + *level.Text());
+    ASSERT_TRUE(
+        plat::WriteWholeFile((folder.root / "session.replay").string(), recording.data(), recording.size()));
+    cReplayPlayer player;
+    sOutcome replayed;
+    RunWith(player, folder.root / "session.replay", 0.05, 300, RunToTheEnd, replayed);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string failure = player.Finish();
+    EXPECT_TRUE(failure.starts_with("'" + (folder.root / "session.replay").string() +
+                                    "' was recorded with other game data: data/level05.ini differs (record "))
+        << failure;
+    EXPECT_EQ(std::count(failure.begin(), failure.end(), '\n'), 0);
 }
 
 // The real executable, started from another folder with the file named relative to it: a recorded run plays
 // back and both end with status 0; a missing or damaged replay or a recording that cannot be created is one
-// line on stderr and status 2, before any window opens.
+// line on stderr and status 2, before any window opens; a replay with an edited seed, or against other game
+// data, stops with one line and status 2.
 TEST(ReplayTest, CommandLineRecordsAndReplaysWithTheRealExecutable)
 {
     const std::string executable = AEROVINTA_GAME_DIR "/aerovinta";
@@ -297,6 +392,44 @@ TEST(ReplayTest, CommandLineRecordsAndReplaysWithTheRealExecutable)
         EXPECT_TRUE(run.err.starts_with(failure.expected)) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_FALSE(fs::exists(root / "failed")) << "no game was started";
+    }
+
+    // The recording with another seed and its checksum made to match: the game's state after start-up is not
+    // the recorded one.
+    std::vector<uint8_t> reseeded = whole;
+    const size_t seedAt = 8 + 4 + 1 + reseeded[12] + 1;
+    ++reseeded[seedAt];
+    cDigest checksum;
+    checksum.Add(reseeded.data(), reseeded.size() - 8);
+    for (size_t i = 0; i < 8; ++i)
+    {
+        reseeded[reseeded.size() - 8 + i] = static_cast<uint8_t>(checksum.Value() >> (8 * i));
+    }
+    ASSERT_TRUE(plat::WriteWholeFile((root / "reseeded.replay").string(), reseeded.data(), reseeded.size()));
+    // The executable in a game folder of its own, whose game.ini then gets one value more.
+    TempGameFolder game;
+    fs::copy_file(executable, game.root / "aerovinta");
+    fs::remove(game.root / "data" / "game.ini.dat");
+    std::ofstream(game.root / "data" / "game.ini", std::ios::app) << "\nunusedTuning = 1\n";
+    const struct
+    {
+        std::string executable;
+        const char* file;
+        const char* expected;
+    } stops[] = {
+        {executable, "reseeded.replay",
+         "aerovinta: 'reseeded.replay' went out of step with the game: the game's state after start-up "
+         "differs "
+         "from the recording's (record 5 of "},
+        {(game.root / "aerovinta").string(), "run.replay",
+         "aerovinta: 'run.replay' was recorded with other game data: data/game.ini differs (record 4 of "},
+    };
+    for (const auto& stop : stops)
+    {
+        const sChildResult run = RunChild({stop.executable, "--replay", stop.file}, options("stopped"));
+        EXPECT_EQ(run.exitCode, 2) << stop.file;
+        EXPECT_TRUE(run.err.starts_with(stop.expected)) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
     std::error_code error;
     fs::remove_all(root, error);
