@@ -101,7 +101,7 @@ Profile DecodeProfile(const uint8_t* b, const Format& format)
     p.tutorialsSeen = GetU32(b + kBitFieldsAt + 12);
     for (int level = 0; level < format.bestScores; ++level)
     {
-        p.bestScore[level] = GetU32(b + kBestScoresAt + 4 * level);
+        p.bestScore[level] = GetU32(b + kBestScoresAt + 4 * static_cast<size_t>(level));
     }
     p.bestScoreSum = GetU64(b + format.sumOffset);
     // The difficulty indexes four-element tables: a damaged value must not reach past them.
@@ -122,7 +122,7 @@ void EncodeProfile(uint8_t* b, const Profile& p)
     PutU32(b + kBitFieldsAt + 12, p.tutorialsSeen);
     for (int level = 0; level < kLevelCount; ++level)
     {
-        PutU32(b + kBestScoresAt + 4 * level, p.bestScore[level]);
+        PutU32(b + kBestScoresAt + 4 * static_cast<size_t>(level), p.bestScore[level]);
     }
     PutU64(b + kCurrent.sumOffset, p.bestScoreSum);
     b[kCurrent.difficultyAt] = p.difficulty;
