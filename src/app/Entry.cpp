@@ -50,29 +50,29 @@ void SetWindowIcon(plat::cWindow& window)
 }
 
 // The player's folder for the save file and screenshots. When it cannot be made, the player is told which
-// folder and why, and the game runs without saving.
+// folder and why, and the game runs without one: nothing is saved, and nothing more is said about it.
 void CreateSaveFolder()
 {
-    const std::optional<std::string> base = plat::SaveFolderBase();
-    if (!base)
+    g_saveFolder.clear();
+    std::u16string problem = g_localization->GetText("saveFolderUnknown");
+    if (const std::optional<std::string> base = plat::SaveFolderBase())
     {
-        g_saveFolder.clear();
-        plat::ShowErrorMessage(WideToUtf8(g_localization->GetText("saveFolderUnknown")).c_str());
-        g_profileStore.SetSaveFolder(g_saveFolder);
-        return;
+        std::string folder = *base + "\\Aerovinta";
+        if (g_replay != nullptr)
+        {
+            folder = g_replay->SaveFolder(folder);
+        }
+        std::error_code error;
+        if (plat::CreateFolder(folder, error))
+        {
+            g_saveFolder = folder;
+        }
+        problem = FillPlaceholders(g_localization->GetText("saveFolderNotCreated"),
+                                   {Utf8ToWide(plat::NormalisePath(folder)), Utf8ToWide(error.message())});
     }
-    g_saveFolder = *base + "\\Aerovinta";
-    if (g_replay != nullptr)
+    if (g_saveFolder.empty())
     {
-        g_saveFolder = g_replay->SaveFolder(g_saveFolder);
-    }
-    std::error_code error;
-    if (!plat::CreateFolder(g_saveFolder, error))
-    {
-        const std::u16string text =
-            FillPlaceholders(g_localization->GetText("saveFolderNotCreated"),
-                             {Utf8ToWide(plat::NormalisePath(g_saveFolder)), Utf8ToWide(error.message())});
-        plat::ShowErrorMessage(WideToUtf8(text).c_str());
+        plat::ShowErrorMessage(WideToUtf8(problem).c_str());
     }
     g_profileStore.SetSaveFolder(g_saveFolder);
 }

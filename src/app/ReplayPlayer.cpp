@@ -114,7 +114,8 @@ void cReplayPlayer::PrepareSaveFile(const std::string& saveFolder)
                                            : plat::RemoveFile(file) || !plat::FileExists(file);
     if (!placed)
     {
-        failure = "cannot put the recorded save file in place in '" + saveFolder + "'";
+        failure = saveFolder.empty() ? "there is no save folder to put the recorded save file in"
+                                     : "cannot put the recorded save file in place in '" + saveFolder + "'";
     }
 }
 
