@@ -27,18 +27,16 @@ void AddLevel(cDigest& digest, const cGame& game)
     digest.Add(game.stopped);
     digest.Add(game.won);
     digest.Add(game.tutorialStep);
-    digest.Add(game.timeScale);
-    digest.Add(game.pendingScreen);
-    digest.Add(game.totalScore);
-    digest.Add(game.landingScore);
-    digest.Add(game.fuelBonus);
-    digest.Add(game.errorPoints);
-    digest.Add(game.errorEvents);
-    digest.Add(game.landedCount);
-    digest.Add(game.level.planesToSchedule);
-    digest.Add(game.level.sosTimer);
-    digest.Add(game.level.wind.x);
-    digest.Add(game.level.wind.y);
+    for (const int count : {game.pendingScreen, game.errorEvents, game.landedCount,
+                            static_cast<int>(game.level.planesToSchedule), static_cast<int>(game.totalScore)})
+    {
+        digest.Add(count);
+    }
+    for (const float value : {game.timeScale, game.landingScore, game.fuelBonus, game.errorPoints,
+                              game.level.sosTimer, game.level.wind.x, game.level.wind.y})
+    {
+        digest.Add(value);
+    }
     for (const Cloud& cloud : game.level.clouds)
     {
         digest.Add(cloud.x);

@@ -12,6 +12,7 @@ class cConfigReader;
 // Why a level file cannot be flown.
 struct sLevelProblem
 {
+    // The game's texts follow this order.
     enum class eKind : uint8_t
     {
         Unreadable,      // missing or unreadable

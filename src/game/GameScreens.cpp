@@ -313,25 +313,11 @@ std::u16string cGame::BuildWelcomeText() const
 
 void cGame::NoticeLevelProblem(const sLevelProblem& problem)
 {
-    using eKind = sLevelProblem::eKind;
-    const char* reason = "levelUnreadable";
-    switch (problem.kind)
-    {
-    case eKind::Unreadable:
-        break;
-    case eKind::NothingToLand:
-        reason = "levelNothingToLand";
-        break;
-    case eKind::NoLandingZone:
-        reason = "levelNoLandingZone";
-        break;
-    case eKind::NoEnterZone:
-        reason = "levelNoEnterZone";
-        break;
-    case eKind::CountOutOfRange:
-        reason = "levelCountOutOfRange";
-        break;
-    }
+    // The reason of each kind of problem, in the order of the kinds.
+    constexpr const char* kReasons[] = {"levelUnreadable", "levelNothingToLand", "levelNoLandingZone",
+                                        "levelNoEnterZone", "levelCountOutOfRange"};
+    static_assert(std::size(kReasons) == static_cast<size_t>(sLevelProblem::eKind::CountOutOfRange) + 1);
+    const char* reason = kReasons[static_cast<size_t>(problem.kind)];
     const std::u16string why =
         FillPlaceholders(g_localization->GetText(reason), {Utf8ToWide(problem.detail)});
     g_menuMode->AddNotice(FillPlaceholders(g_localization->GetText("levelCannotBeFlown"), {why}),

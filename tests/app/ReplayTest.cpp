@@ -166,46 +166,43 @@ sOutcome PlayAScriptedSession()
     testevents::Window(SDL_WINDOWEVENT_CLOSE);
     return RunToTheEnd();
 }
-} // namespace
 
-// A recorded session played back in a fresh start-up reproduces it exactly, though the replay runs on another
-// clock, in a window of another size, beside another player's progress: the same airplanes to the last bit,
-// the same scores and profiles, the same save file. The other player's save file is left alone.
-TEST(ReplayTest, PlayedBackSessionEndsExactlyAsRecorded)
+// The scripted session, recorded once beside a save file of another player for the tests that play it back.
+struct sRecordedSession
 {
     std::vector<uint8_t> recording;
-    std::vector<uint8_t> recordedSave;
-    sOutcome recorded;
+    std::vector<uint8_t> save; // the save file it ended with
+    sOutcome outcome;
+};
+
+const sRecordedSession& RecordedSession()
+{
+    static const sRecordedSession session = []
     {
+        sRecordedSession recorded;
         TempGameFolder folder;
         WriteSave(folder.root / "save" / "Aerovinta", "Old");
         cReplayRecorder recorder;
-        RunWith(recorder, folder.root / "session.replay", 1.0 / 30.0, 342, PlayAScriptedSession, recorded);
-        ASSERT_FALSE(HasFatalFailure());
+        RunWith(recorder, folder.root / "session.replay", 1.0 / 30.0, 342, PlayAScriptedSession,
+                recorded.outcome);
         EXPECT_EQ(recorder.Finish(), "");
-        recording = FileBytes(folder.root / "session.replay");
-        recordedSave = FileBytes(folder.root / "save" / "Aerovinta" / "gamedata.dat");
-    }
-    EXPECT_NE(recorded.store, std::vector<uint8_t>()) << "the session saved a profile";
-
-    TempGameFolder folder;
-    const fs::path playerSave = folder.root / "save" / "Aerovinta";
-    WriteSave(playerSave, "Someone");
-    const std::vector<uint8_t> playersOwnSave = FileBytes(playerSave / "gamedata.dat");
-    ASSERT_TRUE(
-        plat::WriteWholeFile((folder.root / "session.replay").string(), recording.data(), recording.size()));
-    cReplayPlayer player;
-    sOutcome replayed;
-    RunWith(player, folder.root / "session.replay", 0.05, 300, RunToTheEnd, replayed);
-    ASSERT_FALSE(HasFatalFailure());
-
-    EXPECT_EQ(player.Finish(), "");
-    EXPECT_EQ(replayed.airplanes, recorded.airplanes);
-    EXPECT_TRUE(replayed == recorded);
-    EXPECT_EQ(FileBytes(playerSave / "replay" / "gamedata.dat"), recordedSave);
-    EXPECT_EQ(FileBytes(playerSave / "gamedata.dat"), playersOwnSave);
+        recorded.recording = FileBytes(folder.root / "session.replay");
+        recorded.save = FileBytes(folder.root / "save" / "Aerovinta" / "gamedata.dat");
+        return recorded;
+    }();
+    return session;
 }
 
+// Plays the recording back in the folder on another clock and a window of another size; returns the replay's
+// one line of failure, empty when all went well.
+std::string PlayBack(const TempGameFolder& folder, const std::vector<uint8_t>& recording, sOutcome& outcome)
+{
+    const fs::path file = folder.root / "session.replay";
+    EXPECT_TRUE(plat::WriteWholeFile(file.string(), recording.data(), recording.size()));
+    cReplayPlayer player;
+    RunWith(player, file, 0.05, 300, RunToTheEnd, outcome);
+    return player.Finish();
+}
 // The records of a start-up and nothing more: the seed, the language file, the save file (none), game.ini and
 // the check of the state after start-up, as a recording in this folder holds them.
 std::vector<sReplayRecord> RecordedStartUp(const fs::path& folder)
@@ -236,6 +233,29 @@ std::vector<sReplayRecord> RecordedStartUp(const fs::path& folder)
         EXPECT_EQ(records[i].kind, kinds[i]) << i;
     }
     return records;
+}
+} // namespace
+
+// A recorded session played back in a fresh start-up reproduces it exactly, though the replay runs on another
+// clock, in a window of another size, beside another player's progress: the same airplanes to the last bit,
+// the same scores and profiles, the same save file. The other player's save file is left alone.
+TEST(ReplayTest, PlayedBackSessionEndsExactlyAsRecorded)
+{
+    const sRecordedSession& recorded = RecordedSession();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_NE(recorded.outcome.store, std::vector<uint8_t>()) << "the session saved a profile";
+
+    TempGameFolder folder;
+    const fs::path playerSave = folder.root / "save" / "Aerovinta";
+    WriteSave(playerSave, "Someone");
+    const std::vector<uint8_t> playersOwnSave = FileBytes(playerSave / "gamedata.dat");
+    sOutcome replayed;
+    EXPECT_EQ(PlayBack(folder, recorded.recording, replayed), "");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(replayed.airplanes, recorded.outcome.airplanes);
+    EXPECT_TRUE(replayed == recorded.outcome);
+    EXPECT_EQ(FileBytes(playerSave / "replay" / "gamedata.dat"), recorded.save);
+    EXPECT_EQ(FileBytes(playerSave / "gamedata.dat"), playersOwnSave);
 }
 
 // When the game asks for something other than what the recording holds next, or the recording ends first, or
@@ -312,31 +332,16 @@ TEST(ReplayTest, ReplayOutOfStepWithTheGameQuitsAndSaysWhere)
 // stops where the level is read and names the file.
 TEST(ReplayTest, ReplayAgainstAnotherLevelFileNamesIt)
 {
-    std::vector<uint8_t> recording;
-    {
-        TempGameFolder folder;
-        WriteSave(folder.root / "save" / "Aerovinta", "Old");
-        cReplayRecorder recorder;
-        sOutcome recorded;
-        RunWith(recorder, folder.root / "session.replay", 1.0 / 30.0, 342, PlayAScriptedSession, recorded);
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(recorder.Finish(), "");
-        recording = FileBytes(folder.root / "session.replay");
-    }
-
+    const sRecordedSession& recorded = RecordedSession();
+    ASSERT_FALSE(HasFailure());
     TempGameFolder folder;
     cConfigReader level;
     level.Load("data/level05.ini");
     ASSERT_TRUE(level.Text());
     const int planes = level.GetInt("numAirplanesToLand");
     folder.WriteLevel(5, "numAirplanesToLand = " + std::to_string(planes + 1) + "\n" + *level.Text());
-    ASSERT_TRUE(
-        plat::WriteWholeFile((folder.root / "session.replay").string(), recording.data(), recording.size()));
-    cReplayPlayer player;
     sOutcome replayed;
-    RunWith(player, folder.root / "session.replay", 0.05, 300, RunToTheEnd, replayed);
-    ASSERT_FALSE(HasFatalFailure());
-    const std::string failure = player.Finish();
+    const std::string failure = PlayBack(folder, recorded.recording, replayed);
     EXPECT_TRUE(failure.starts_with("'" + (folder.root / "session.replay").string() +
                                     "' was recorded with other game data: data/level05.ini differs (record "))
         << failure;

@@ -147,6 +147,31 @@ std::string SaveTwice(cProfileStore& store, const std::string& folder, const std
     return line;
 }
 
+// In a child process: `prepare` readies the folder, a player is saved there, `spoil` makes the folder refuse
+// writes, and two more saves are tried. Either step may answer "skip: ..." instead of nothing.
+std::string SaveThenSpoil(const std::string& folder, const std::function<std::string()>& prepare,
+                          const std::function<std::string()>& spoil)
+{
+    return InChild(
+        [&]
+        {
+            if (std::string failed = prepare(); !failed.empty())
+            {
+                return failed;
+            }
+            cProfileStore store = StoreWithAPlayer(folder);
+            if (!store.Save())
+            {
+                return std::string("the first save failed");
+            }
+            if (std::string failed = spoil(); !failed.empty())
+            {
+                return failed;
+            }
+            return SaveTwice(store, folder, store.Serialise());
+        });
+}
+
 std::string Expected(eSaveFailure failure)
 {
     return "not saved; notice: failed (" + std::to_string(static_cast<int>(failure)) +
@@ -166,51 +191,31 @@ void ExpectLine(const std::string& line, const std::string& expected)
 TEST(UnwritableSave, FullDiskIsToldOnceAndKeepsTheSavedFile)
 {
     TempFolder folder;
-    ExpectLine(InChild(
-                   [&]
-                   {
-                       if (std::string failed = MountTmpfs(folder.path, "size=16k"); !failed.empty())
-                       {
-                           return failed;
-                       }
-                       cProfileStore store = StoreWithAPlayer(folder.path);
-                       if (!store.Save())
-                       {
-                           return std::string("the first save failed");
-                       }
-                       const std::vector<uint8_t> saved = store.Serialise();
-                       // The disk fills up.
-                       std::ofstream filler(folder.File("filler"), std::ios::binary);
-                       const std::string block(4096, 'x');
-                       while (filler.write(block.data(), block.size()) && filler.flush())
-                       {
-                       }
-                       return SaveTwice(store, folder.path, saved);
-                   }),
+    const auto fillUp = [&folder]
+    {
+        std::ofstream filler(folder.File("filler"), std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size()) && filler.flush())
+        {
+        }
+        return std::string();
+    };
+    ExpectLine(SaveThenSpoil(
+                   folder.path, [&folder] { return MountTmpfs(folder.path, "size=16k"); }, fillUp),
                Expected(eSaveFailure::DiskFull));
 }
 
 TEST(UnwritableSave, ReadOnlyFileSystemIsToldOnceAndKeepsTheSavedFile)
 {
     TempFolder folder;
-    ExpectLine(InChild(
-                   [&]
-                   {
-                       if (std::string failed = MountTmpfs(folder.path, "size=64k"); !failed.empty())
-                       {
-                           return failed;
-                       }
-                       cProfileStore store = StoreWithAPlayer(folder.path);
-                       if (!store.Save())
-                       {
-                           return std::string("the first save failed");
-                       }
-                       if (mount(nullptr, folder.path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-                       {
-                           return Reason("cannot make the tmpfs read-only");
-                       }
-                       return SaveTwice(store, folder.path, store.Serialise());
-                   }),
+    const auto makeReadOnly = [&folder]
+    {
+        return mount(nullptr, folder.path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0
+                   ? std::string()
+                   : Reason("cannot make the tmpfs read-only");
+    };
+    ExpectLine(SaveThenSpoil(
+                   folder.path, [&folder] { return MountTmpfs(folder.path, "size=64k"); }, makeReadOnly),
                Expected(eSaveFailure::ReadOnly));
 }
 
@@ -218,23 +223,14 @@ TEST(UnwritableSave, FolderWithoutWritePermissionIsToldOnceAndKeepsTheSavedFile)
 {
     TempFolder folder;
     const sWritableAgain writable{folder.path};
-    ExpectLine(InChild(
-                   [&]
-                   {
-                       cProfileStore store = StoreWithAPlayer(folder.path);
-                       if (!store.Save())
-                       {
-                           return std::string("the first save failed");
-                       }
-                       const std::vector<uint8_t> saved = store.Serialise();
-                       if (std::string failed = LeaveRoot(folder.path); !failed.empty())
-                       {
-                           return failed;
-                       }
-                       // The file is readable, the folder is not writable.
-                       chmod(folder.path.c_str(), 0555);
-                       return SaveTwice(store, folder.path, saved);
-                   }),
+    const auto lockFolder = [&folder]
+    {
+        std::string failed = LeaveRoot(folder.path);
+        chmod(folder.path.c_str(), 0555); // the file stays readable
+        return failed;
+    };
+    ExpectLine(SaveThenSpoil(
+                   folder.path, [] { return std::string(); }, lockFolder),
                Expected(eSaveFailure::NoPermission));
 }
 
