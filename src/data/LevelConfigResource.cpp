@@ -72,6 +72,12 @@ std::optional<sLevelProblem> cLevelConfigResource::FindProblem(const cConfigRead
     return std::nullopt;
 }
 
+std::string LevelFilePath(unsigned level)
+{
+    const std::string number = std::to_string(level);
+    return "data/level" + std::string(number.size() < 2 ? 1 : 0, '0') + number + ".ini";
+}
+
 void cLevelConfigResource::Load()
 {
     if (target == nullptr)

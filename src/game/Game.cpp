@@ -2,6 +2,7 @@
 
 #include "audio/MusicPlayer.h"
 #include "audio/SoundManager.h"
+#include "core/ModeSwitch.h"
 #include "core/Timer.h"
 #include "data/ProfileStore.h"
 #include "gfx/Renderer.h"
@@ -101,9 +102,7 @@ bool cGame::StartLevel(uint8_t levelToStart)
     {
         g_textureManager->RemoveTexture(levelConfig.BackgroundName()->c_str());
     }
-    char fileName[32];
-    std::snprintf(fileName, sizeof(fileName), "data\\level%02d.ini", static_cast<unsigned>(levelToStart));
-    levelConfig.SetFileName(fileName);
+    levelConfig.SetFileName(LevelFilePath(levelToStart));
     levelConfig.Load();
     // A level without airplanes, runways or entries would be won at once, or never: it is not flown.
     if (levelConfig.Problem())
@@ -120,11 +119,10 @@ bool cGame::StartLevel(uint8_t levelToStart)
     background->CreateResources();
     windArrow->angle = level.windArrowAngle;
 
-    g_musicPlayer->PlayMusic("sound/music/game.ogg", cMusicPlayer::MODE_SWITCH_NOW);
+    ActivateMode(this, "sound/music/game.ogg");
     g_timer->Reset();
 
     levelIndex = levelToStart;
-    g_activeMode = this;
     ShowWelcomeBox(BuildWelcomeText());
     stopped = true;
     return true;

@@ -1,11 +1,11 @@
-#include "audio/MusicPlayer.h"
 #include "audio/SoundManager.h"
 #include "core/Application.h"
-#include "core/FadeScreen.h"
+#include "core/ModeSwitch.h"
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
 #include "data/WideText.h"
 #include "game/Game.h"
+#include "game/model/Progression.h"
 #include "gfx/TextureManager.h"
 #include "gfx/TextureTable.h"
 #include "ui/WindowButton.h"
@@ -29,11 +29,7 @@ constexpr size_t kWelcomeTextLimit = 255;
 
 namespace
 {
-constexpr float kFadeSeconds = 1.0f;
-const cColor kClear{0.0f, 0.0f, 0.0f, 0.0f};
-const cColor kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr uint32_t kMessageTextColour = 0xFF003263u;
-constexpr uint32_t kAllLevels = (1u << kLevelCount) - 1;
 
 std::unique_ptr<cWindowContainer> MakeScreen(int x, int y, int width, int height, const char* background)
 {
@@ -56,31 +52,22 @@ cSprite* AddSprite(cWindowContainer& screen, float offsetX, float offsetY, const
     return sprite;
 }
 
-void FadeOut()
-{
-    FadeScreen(kClear, kBlack, kFadeSeconds, -1.0f);
-}
-
-void FadeIn()
-{
-    FadeScreen(kBlack, kClear, kFadeSeconds, 1.0f);
-}
-
 // The menu shows its screen and becomes the active mode with its own music.
 template <typename ShowMenuScreen> void ReturnToMenu(ShowMenuScreen show)
 {
     show(*g_menuMode);
-    g_activeMode = g_menuMode;
-    g_musicPlayer->PlayMusic("sound/music/menu.ogg", cMusicPlayer::MODE_SWITCH_NOW);
+    ActivateMode(g_menuMode, "sound/music/menu.ogg");
 }
 
 // Leaving a level for a menu screen, through a fade.
 template <typename ShowMenuScreen> void LeaveForMenu(cWindowButton* button, ShowMenuScreen show)
 {
-    FadeOut();
-    button->SetState(cWindowButton::Normal);
-    ReturnToMenu(show);
-    FadeIn();
+    SwitchModeThroughBlack(
+        [button, &show]
+        {
+            button->SetState(cWindowButton::Normal);
+            ReturnToMenu(show);
+        });
 }
 
 void OnResume(cWindowButton* button)
@@ -98,13 +85,15 @@ void OnContinue(cWindowButton* button)
 // A level file changed on disk since the level started may no longer be flown: then the map shows why.
 void OnRestart(cWindowButton* button)
 {
-    FadeOut();
-    button->SetState(cWindowButton::Normal);
-    if (!g_game->StartLevel(cGame::kCurrentLevel))
-    {
-        ReturnToMenu([](IMenuMode& menu) { menu.ShowMap(); });
-    }
-    FadeIn();
+    SwitchModeThroughBlack(
+        [button]
+        {
+            button->SetState(cWindowButton::Normal);
+            if (!g_game->StartLevel(cGame::kCurrentLevel))
+            {
+                ReturnToMenu([](IMenuMode& menu) { menu.ShowMap(); });
+            }
+        });
 }
 
 void OnBackToMenu(cWindowButton* button)
@@ -120,10 +109,7 @@ void OnSummaryOk(cWindowButton* button)
         g_game->summaryTimer = cGame::kSummarySeconds;
         return;
     }
-    const Profile* profile = g_profileStore.CurrentProfile();
-    const bool finalWin =
-        profile != nullptr && profile->levelsCompleted == kAllLevels && profile->finalScreenSeen == 0;
-    if (finalWin)
+    if (progression::FinalWinDue(g_profileStore.CurrentProfile()))
     {
         LeaveForMenu(button, [](IMenuMode& menu) { menu.ShowFinalWin(); });
     }

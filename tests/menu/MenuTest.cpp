@@ -2,6 +2,7 @@
 #include "audio/MusicPlayer.h"
 #include "data/ConfigReader.h"
 #include "data/Localization.h"
+#include "game/model/Progression.h"
 
 #include <fstream>
 #include <iterator>
@@ -296,10 +297,10 @@ TEST_F(MenuTest, LevelsOpenFiveThenEightThenFour)
         profile.levelsCompleted = c.completed;
         Menu().ShowMap();
         std::vector<uint8_t> available;
-        for (uint8_t i = 0; i < cMenu::kLevelCount; ++i)
+        for (uint8_t i = 0; i < kLevelCount; ++i)
         {
             const bool usable = (Menu().levelButtons[i]->flags & IWindowObject::Disabled) == 0;
-            EXPECT_EQ(usable, cMenu::IsLevelAvailable(i));
+            EXPECT_EQ(usable, progression::IsLevelAvailable(g_profileStore.CurrentProfile(), i));
             if (usable)
             {
                 available.push_back(i);
