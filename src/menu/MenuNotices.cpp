@@ -5,8 +5,8 @@
 #include "data/ProfileStore.h"
 #include "data/WideText.h"
 #include "input/Input.h"
-#include "platform/InputDevices.h"
 #include "menu/Menu.h"
+#include "platform/InputDevices.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowFlags.h"
 

@@ -239,7 +239,7 @@ TEST(ProfileStore, DamagedSaveFilesAreSetAsideAndWhatCanBeTrustedIsKept)
     sevenPlayers.hallOfFame[3][0].score = 1234;
     std::vector<uint8_t> seven = sevenPlayers.Serialise();
     seven[8] = 7;
-    seven.insert(seven.begin() + 9 + 6 * 112, 112, uint8_t{'S'});
+    seven.insert(seven.begin() + 9 + 6 * std::ptrdiff_t{112}, 112, uint8_t{'S'});
     std::vector<uint8_t> appended = good;
     appended.insert(appended.end(), {1, 2, 3, 4, 5});
 
