@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Airplane.h"
 #include "game/Game.h"
+#include "game/model/Airplane.h"
 #include "math/Geometry.h"
 
 #include <algorithm>

@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#endif
 
 namespace plat
 {
@@ -16,6 +21,19 @@ constexpr int kMaxNamesPerStem = 1000;
 std::error_code LastError()
 {
     return {errno, std::generic_category()};
+}
+
+// Opens for binary writing only a file that does not exist yet; null with errno EEXIST when it does.
+FILE* CreateExclusively(const std::string& path)
+{
+#ifdef _WIN32
+    // The Windows C library knows no "x" mode; an exclusive open is the same.
+    const int descriptor =
+        _open(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    return descriptor < 0 ? nullptr : _fdopen(descriptor, "wb");
+#else
+    return std::fopen(path.c_str(), "wbx");
+#endif
 }
 
 // The environment variable when it holds an absolute path; a relative or empty one is ignored.
@@ -131,8 +149,12 @@ std::string DateTimeStamp()
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     char text[32];
-    if (localtime_r(&now, &local) == nullptr ||
-        std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local) == 0)
+#ifdef _WIN32
+    const bool converted = localtime_s(&local, &now) == 0;
+#else
+    const bool converted = localtime_r(&now, &local) != nullptr;
+#endif
+    if (!converted || std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local) == 0)
     {
         return "unknown-time";
     }
@@ -146,8 +168,8 @@ FILE* CreateNewFile(const std::string& stem, const std::string& suffix, std::str
     for (int n = 1; n <= kMaxNamesPerStem; ++n)
     {
         path = NormalisePath(stem) + (n == 1 ? std::string() : "-" + std::to_string(n)) + suffix;
-        // "x" opens only a file that does not exist yet, so even a concurrent writer cannot be overwritten.
-        FILE* file = std::fopen(path.c_str(), "wbx");
+        // Only a file that does not exist yet is opened, so even a concurrent writer cannot be overwritten.
+        FILE* file = CreateExclusively(path);
         if (file != nullptr)
         {
             error.clear();
