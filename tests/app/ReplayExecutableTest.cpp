@@ -1,6 +1,7 @@
 #include "data/Digest.h"
 #include "platform/portable/FileSystem.h"
 #include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 #include "support/TempGameFolder.h"
 
 #include <algorithm>
@@ -27,8 +28,8 @@ std::vector<uint8_t> FileBytes(const fs::path& path)
 TEST(ReplayTest, CommandLineRecordsAndReplaysWithTheRealExecutable)
 {
     const std::string executable = AEROVINTA_GAME_DIR "/aerovinta";
-    std::string pattern = (fs::temp_directory_path() / "aerovinta-replay-XXXXXX").string();
-    const fs::path root = mkdtemp(pattern.data());
+    const cTempFolder folder("aerovinta-replay");
+    const fs::path root = folder.path;
     auto options = [&root](const char* save)
     {
         sChildOptions o;
@@ -108,6 +109,4 @@ TEST(ReplayTest, CommandLineRecordsAndReplaysWithTheRealExecutable)
         EXPECT_TRUE(run.err.starts_with(stop.expected)) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
-    std::error_code error;
-    fs::remove_all(root, error);
 }

@@ -1,5 +1,6 @@
 #include "platform/portable/FileSystem.h"
 #include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -84,8 +85,8 @@ TEST(SaveFolder, BaseFollowsTheXdgRules)
 // message names the folder and the reason, and the game runs on without writing anything.
 TEST(SaveFolder, AFolderThatCannotBeMadeIsNamed)
 {
-    std::string pattern = (fs::temp_directory_path() / "aerovinta-nofolder-XXXXXX").string();
-    const fs::path root = mkdtemp(pattern.data());
+    const cTempFolder folder("aerovinta-nofolder");
+    const fs::path root = folder.path;
     std::ofstream(root / "file") << "not a folder";
     sChildOptions options;
     options.folder = root.string();
@@ -99,6 +100,4 @@ TEST(SaveFolder, AFolderThatCannotBeMadeIsNamed)
                                  (root / "file" / "Aerovinta").string() + " (Not a directory).";
     EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1) << "nothing written";
-    std::error_code error;
-    fs::remove_all(root, error);
 }

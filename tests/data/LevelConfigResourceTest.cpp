@@ -1,6 +1,6 @@
 #include "data/LevelConfigResource.h"
 
-#include "data/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +25,7 @@ void ExpectPoint(const cVector2& actual, float x, float y)
     EXPECT_NEAR(actual.y, y, 1e-3);
 }
 
-LevelSetup LoadLevel(const TempFolder& folder, const std::string& content, cLevelConfigResource& resource)
+LevelSetup LoadLevel(const cTempFolder& folder, const std::string& content, cLevelConfigResource& resource)
 {
     folder.Write("level.ini", content);
     LevelSetup level;
@@ -74,7 +74,7 @@ TEST(LevelConfigResource, RunwayWithoutLengthStillGivesAFiniteZone)
 
 TEST(LevelConfigResource, EqualWindBoundsDrawNothing)
 {
-    TempFolder folder;
+    cTempFolder folder;
     cLevelConfigResource resource;
     std::srand(5);
     const int firstDraw = std::rand();
@@ -94,7 +94,7 @@ TEST(LevelConfigResource, EqualWindBoundsDrawNothing)
 
 TEST(LevelConfigResource, RandomPartsAreDrawnInTheirOrder)
 {
-    TempFolder folder;
+    cTempFolder folder;
     cLevelConfigResource resource;
     std::srand(11);
     int r[9];
@@ -124,7 +124,7 @@ TEST(LevelConfigResource, RandomPartsAreDrawnInTheirOrder)
 
 TEST(LevelConfigResource, ReadsEveryLevelKey)
 {
-    TempFolder folder;
+    cTempFolder folder;
     cLevelConfigResource resource;
     EXPECT_FALSE(resource.BackgroundName().has_value());
     const LevelSetup level = LoadLevel(folder,
@@ -170,7 +170,7 @@ TEST(LevelConfigResource, ReadsEveryLevelKey)
 
 TEST(LevelConfigResource, MissingFileGivesTheDefaultLevel)
 {
-    TempFolder folder;
+    cTempFolder folder;
     LevelSetup level;
     level.clouds.resize(3);
     cLevelConfigResource resource;
@@ -189,7 +189,7 @@ TEST(LevelConfigResource, MissingFileGivesTheDefaultLevel)
 
 TEST(LevelConfigResource, ReversedAndExtremeBoundsStayDefined)
 {
-    TempFolder folder;
+    cTempFolder folder;
     cLevelConfigResource resource;
     const LevelSetup level =
         LoadLevel(folder,
@@ -240,7 +240,7 @@ TEST(LevelConfigResource, LevelsThatCannotBeFlownSayWhy)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        TempFolder folder;
+        cTempFolder folder;
         if (c.content)
         {
             folder.Write("level.ini", *c.content);

@@ -3,7 +3,7 @@
 // case runs in a child process, which mounts a small tmpfs in a mount namespace of its own or gives up root,
 // and reports what it saw as one line. Where the machine allows neither, the case is skipped with the reason.
 #include "data/ProfileStore.h"
-#include "data/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <cerrno>
 #include <cstring>
@@ -190,7 +190,7 @@ void ExpectLine(const std::string& line, const std::string& expected)
 
 TEST(UnwritableSave, FullDiskIsToldOnceAndKeepsTheSavedFile)
 {
-    TempFolder folder;
+    cTempFolder folder;
     const auto fillUp = [&folder]
     {
         std::ofstream filler(folder.File("filler"), std::ios::binary);
@@ -207,7 +207,7 @@ TEST(UnwritableSave, FullDiskIsToldOnceAndKeepsTheSavedFile)
 
 TEST(UnwritableSave, ReadOnlyFileSystemIsToldOnceAndKeepsTheSavedFile)
 {
-    TempFolder folder;
+    cTempFolder folder;
     const auto makeReadOnly = [&folder]
     {
         return mount(nullptr, folder.path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0
@@ -221,7 +221,7 @@ TEST(UnwritableSave, ReadOnlyFileSystemIsToldOnceAndKeepsTheSavedFile)
 
 TEST(UnwritableSave, FolderWithoutWritePermissionIsToldOnceAndKeepsTheSavedFile)
 {
-    TempFolder folder;
+    cTempFolder folder;
     const sWritableAgain writable{folder.path};
     const auto lockFolder = [&folder]
     {
@@ -237,7 +237,7 @@ TEST(UnwritableSave, FolderWithoutWritePermissionIsToldOnceAndKeepsTheSavedFile)
 // Two kinds of failure in one run are two notices; the second time a kind fails it is not told again.
 TEST(UnwritableSave, FolderInTheFilesPlaceAndAMissingFolderAreToldEachOnce)
 {
-    TempFolder folder;
+    cTempFolder folder;
     cProfileStore store = StoreWithAPlayer(folder.path);
     std::filesystem::create_directory(folder.File("gamedata.dat"));
     EXPECT_EQ(SaveTwice(store, folder.path, {}), Expected(eSaveFailure::FolderInTheWay));
@@ -254,7 +254,7 @@ TEST(UnwritableSave, FolderInTheFilesPlaceAndAMissingFolderAreToldEachOnce)
 // cannot even be moved aside, nothing is saved over it in this run.
 TEST(UnwritableSave, SaveFileThePlayerMayNotReadIsNeverOverwritten)
 {
-    TempFolder folder;
+    cTempFolder folder;
     const sWritableAgain writable{folder.path};
     cProfileStore veteran = StoreWithAPlayer(folder.path);
     ASSERT_TRUE(veteran.Save());
@@ -308,7 +308,7 @@ TEST(UnwritableSave, SaveFileThePlayerMayNotReadIsNeverOverwritten)
 // replace is loaded whole.
 TEST(UnwritableSave, TemporaryFileOfAKilledSaveIsRemovedAtTheNextStart)
 {
-    TempFolder folder;
+    cTempFolder folder;
     cProfileStore veteran = StoreWithAPlayer(folder.path);
     ASSERT_TRUE(veteran.Save());
     folder.Write("gamedata.dat.tmp", std::string(100, 'x'));
