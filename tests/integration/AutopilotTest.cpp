@@ -127,7 +127,7 @@ TEST_F(Autopilot, HeadOnPairCollidesAndTheCrashScreenIsPending)
         }
         else if (!Mouse().Busy() && !Game().stopped && Game().timeScale != kFastestTimeScale)
         {
-            Mouse().Type(kFastestKey);
+            Mouse().Type(TimeScaleKey(kFastestTimeScale));
         }
         else if (!Mouse().Busy() && !Game().stopped && airplanes.size() == 2 &&
                  airplanes[0]->state == cAirplane::Flying && airplanes[1]->state == cAirplane::Flying)
@@ -192,14 +192,7 @@ unsigned FlySeeds(cFlightSession& session, uint8_t level, int difficulty, unsign
         const FlightOutcome outcome = session.Fly(1800.0f, skill);
         EXPECT_FALSE(outcome.continueIgnored) << "the win screen's continue did nothing";
         won += outcome.won ? 1 : 0;
-        const cGame& game = session.Game();
-        std::printf("level %02d %s seed %u: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, "
-                    "edges %.0f, proximity %.1f), %d go-arounds, %d commands, %d bubbles, %d frames\n",
-                    level, kDifficultyNames[difficulty], seed, session.Verdict(outcome), outcome.seconds,
-                    game.landedCount, game.level.numAirplanesToLand, outcome.errorPoints,
-                    outcome.crossingPoints, outcome.edgePoints, outcome.proximityPoints, outcome.goArounds,
-                    outcome.commands, outcome.bubbles, outcome.frames);
-        std::fflush(stdout);
+        session.Report(stdout, cAutopilot::Name(skill), level, kDifficultyNames[difficulty], outcome);
     }
     std::printf("level %02d %s: won %u of seeds 1-%u\n", level, kDifficultyNames[difficulty], won, seeds);
     return won;
@@ -237,4 +230,34 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, CarelessPilot,
                                             ::testing::Values(1, 2, 3)),
                          [](const auto& info)
                          { return LevelName(std::get<0>(info.param), std::get<1>(info.param)); });
+
+// The human-paced pilot (a person's reaction, pace, aim and attention, at game speed 1 or 2) wins the
+// airports a new player meets on Normal on most seeds; Impossible still beats it more often than Easy does.
+struct HumanWinRate
+{
+    uint8_t level;
+    unsigned normalWins;
+};
+
+class HumanPacedPilot : public Autopilot, public ::testing::WithParamInterface<HumanWinRate>
+{
+};
+
+TEST_P(HumanPacedPilot, WinsOnNormalAndLosesMoreOnImpossibleThanOnEasy)
+{
+    const auto& [level, normalWins] = GetParam();
+    constexpr auto kHuman = cAutopilot::Skill::HumanPaced;
+    const unsigned easy = FlySeeds(*session, level, 0, 12, kHuman);
+    EXPECT_GE(FlySeeds(*session, level, 1, 12, kHuman), normalWins);
+    EXPECT_LT(FlySeeds(*session, level, 3, 12, kHuman), easy);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAirports, HumanPacedPilot,
+                         ::testing::Values(HumanWinRate{5, 10}, HumanWinRate{8, 8}, HumanWinRate{4, 8}),
+                         [](const auto& info)
+                         {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Level%02d", info.param.level);
+                             return std::string(name);
+                         });
 } // namespace
