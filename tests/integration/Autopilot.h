@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HumanPace.h"
-#include "app/Timer.h"
+#include "core/Timer.h"
 #include "game/Airplane.h"
 #include "game/Game.h"
 #include "math/Geometry.h"
