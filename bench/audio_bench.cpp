@@ -93,7 +93,7 @@ void MixPeriod(benchmark::State& state)
         effects.back()->SetVolume(-600);
         effects.back()->Play(true);
     }
-    std::vector<int16_t> output(2 * 1024);
+    std::vector<int16_t> output(size_t{2} * 1024);
     for (auto _ : state)
     {
         device.Mix(output.data(), 1024);

@@ -169,6 +169,7 @@ std::vector<SDL_Vertex> Prepared(const std::vector<plat::sScreenVertex>& vertice
     std::vector<plat::sScreenVertex> prepared;
     plat::PrepareScreenTriangles(vertices.data(), static_cast<int>(vertices.size()), textureSize, prepared);
     std::vector<SDL_Vertex> out;
+    out.reserve(prepared.size());
     for (const plat::sScreenVertex& v : prepared)
     {
         out.push_back({{v.x, v.y}, {255, 255, 255, 255}, {v.u, v.v}});

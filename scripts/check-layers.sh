@@ -5,8 +5,9 @@
 # and fails when there is one. SRC_DIR checks another tree (the script's own test uses it).
 #
 # From the bottom up:
-#   math → platform/portable → platform → data, gfx, audio, input → ui (window objects) → core (what the
-#   game and the menu share) → game, menu (each sees the other only through core's mode interfaces) → app
+#   math → platform/portable → platform → data, gfx, audio, input → game/model (the level model and the
+#   progression, no SDL) → ui (window objects) → core (what the game and the menu share) → game, menu (each sees
+#   the other only through core's mode interfaces) → app
 set -uo pipefail
 cd "${SRC_DIR:-$(dirname "$0")/../src}" || exit 2
 
@@ -20,8 +21,9 @@ declare -A allowed=(
   [input]="input gfx platform math"
   [ui]="ui gfx audio platform math"
   [core]="core gfx audio input data platform math"
-  [game]="game core ui gfx audio input data platform math"
-  [menu]="menu core ui gfx audio input data platform math"
+  [game/model]="game/model data platform/portable math"
+  [game]="game game/model core ui gfx audio input data platform math"
+  [menu]="menu game/model core ui gfx audio input data platform math"
   [app]="app core game menu ui gfx audio input data platform math"
 )
 
@@ -36,6 +38,7 @@ declare -A library_layers=(
 layer_of() {
   case "$1" in
     platform/portable/*) layer="platform/portable" ;;
+    game/model/*) layer="game/model" ;;
     *) layer="${1%%/*}" ;;
   esac
 }

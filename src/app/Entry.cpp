@@ -3,6 +3,7 @@
 #include "audio/MusicPlayer.h"
 #include "audio/SoundManager.h"
 #include "core/Application.h"
+#include "core/ModeSwitch.h"
 #include "core/Replay.h"
 #include "core/Timer.h"
 #include "core/WindowProcedure.h"
@@ -130,7 +131,7 @@ bool StartUp(std::optional<bool> fullScreen)
     g_game = new cGame();
     g_menuMode = g_menu;
     g_gameMode = g_game;
-    g_activeMode = g_menu;
+    ActivateMode(g_menu);
     if (fullScreen)
     {
         OverrideDisplayMode(*fullScreen);
@@ -221,7 +222,7 @@ void ShutDown()
     g_game = nullptr;
     g_menuMode = nullptr;
     g_gameMode = nullptr;
-    g_activeMode = nullptr;
+    ActivateMode(nullptr);
     delete g_localization;
     g_localization = nullptr;
     delete g_musicPlayer;

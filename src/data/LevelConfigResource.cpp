@@ -36,6 +36,12 @@ uint8_t GetCount(const cConfigReader& reader, const char* key)
 }
 } // namespace
 
+std::string LevelFilePath(unsigned level)
+{
+    const std::string number = std::to_string(level);
+    return "data/level" + std::string(number.size() < 2 ? 1 : 0, '0') + number + ".ini";
+}
+
 void cLevelConfigResource::Load()
 {
     if (target == nullptr)

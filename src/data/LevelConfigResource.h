@@ -8,6 +8,9 @@
 
 class cConfigReader;
 
+// The file of a level, relative to the game folder: data/levelNN.ini.
+std::string LevelFilePath(unsigned level);
+
 // Reads data\levelNN.ini into the game mode's level setup, derives the landing-zone geometry and draws the
 // random parts of the level with rand().
 class cLevelConfigResource : public IConfigResource<LevelSetup>

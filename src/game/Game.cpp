@@ -2,6 +2,7 @@
 
 #include "audio/MusicPlayer.h"
 #include "audio/SoundManager.h"
+#include "core/ModeSwitch.h"
 #include "core/Timer.h"
 #include "data/ProfileStore.h"
 #include "gfx/Renderer.h"
@@ -101,9 +102,7 @@ void cGame::StartLevel(uint8_t levelToStart)
     {
         g_textureManager->RemoveTexture(levelConfig.BackgroundName()->c_str());
     }
-    char fileName[32];
-    std::snprintf(fileName, sizeof(fileName), "data\\level%02d.ini", static_cast<unsigned>(levelToStart));
-    levelConfig.SetFileName(fileName);
+    levelConfig.SetFileName(LevelFilePath(levelToStart));
     levelConfig.Load();
 
     background = std::make_unique<cSprite>();
@@ -114,11 +113,10 @@ void cGame::StartLevel(uint8_t levelToStart)
     background->CreateResources();
     windArrow->angle = level.windArrowAngle;
 
-    g_musicPlayer->PlayMusic("sound/music/game.ogg", cMusicPlayer::MODE_SWITCH_NOW);
+    ActivateMode(this, "sound/music/game.ogg");
     g_timer->Reset();
 
     levelIndex = levelToStart;
-    g_activeMode = this;
     ShowWelcomeBox(BuildWelcomeText());
     stopped = true;
 }

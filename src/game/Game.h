@@ -68,7 +68,6 @@ public:
     static constexpr uint8_t kCurrentLevel = 255;
     static constexpr uint8_t kNoTutorial = 255;
     static constexpr uint8_t kTutorialLevel = 5;
-    static constexpr uint8_t kFinalLevel = 15;
     static constexpr size_t kMaxScoreTexts = 255;
     static constexpr size_t kMaxAirplanes = 255;
     // The summary's six result lines appear one a second.

@@ -1,4 +1,5 @@
 #include "audio/SoundManager.h"
+#include "game/ControlGeometry.h"
 #include "game/Game.h"
 #include "input/Input.h"
 #include "math/Geometry.h"
@@ -13,20 +14,6 @@
 namespace
 {
 constexpr int kLeftButton = 0;
-constexpr int kPickHalfSize = 16;
-constexpr int kGrabHalfSize = 10;
-// The drag formulas mirror the drawing: the heading arrow's centre is 38 units ahead of the airplane, its
-// length runs from 85 (speed 300) to 275 (speed 950); the altitude ruler spans 100 units, 20 metres a unit.
-constexpr float kArrowAhead = 38.0f;
-constexpr float kShortestArrow = 85.0f;
-constexpr float kLongestArrow = 275.0f;
-constexpr float kArrowRange = kLongestArrow - kShortestArrow;
-constexpr float kLowestSpeed = 300.0f;
-constexpr float kSpeedRange = 650.0f;
-constexpr float kRulerHalf = 50.0f;
-constexpr float kMetresPerUnit = 20.0f;
-constexpr float kLowestAltitude = 200.0f;
-constexpr float kHighestAltitude = 2000.0f;
 
 int Tenths(float timeScale)
 {
@@ -36,8 +23,11 @@ int Tenths(float timeScale)
 // Whether the point lies on the front half of the arrow sprite, as drawn (rotated and stretched along x).
 bool OnArrowFrontHalf(const cSprite& arrow, int mx, int my)
 {
-    const float halfW = static_cast<float>(arrow.width / 2) * arrow.scaleX;
-    const float halfH = static_cast<float>(arrow.height / 2);
+    // Whole texels: the quad's half sizes as the sprite builds them.
+    const int halfWidth = arrow.width / 2;
+    const int halfHeight = arrow.height / 2;
+    const float halfW = static_cast<float>(halfWidth) * arrow.scaleX;
+    const float halfH = static_cast<float>(halfHeight);
     const float a = arrow.angle * kDegToRad;
     const float c = std::cos(a);
     const float s = std::sin(a);
@@ -123,7 +113,7 @@ void cGame::HandleInput()
     }
     hoveredPlane = -1;
 
-    if (dragMode == 0)
+    if (dragMode == control::kNoDrag)
     {
         PickAirplane(mx, my, clicked);
         return;
@@ -132,9 +122,9 @@ void cGame::HandleInput()
     const bool hasSelection = selectedPlane >= 0 && static_cast<size_t>(selectedPlane) < airplanes.size();
     if (!hasSelection || !g_input->IsMouseButtonDown(kLeftButton))
     {
-        dragMode = 0;
+        dragMode = control::kNoDrag;
     }
-    else if (dragMode == 1)
+    else if (dragMode == control::kHeadingDrag)
     {
         DragHeading(mx, my);
     }
@@ -219,8 +209,8 @@ void cGame::PickAirplane(int mx, int my, bool clicked)
         {
             continue;
         }
-        if (std::abs(static_cast<float>(mx) - airplane.position.x) < kPickHalfSize &&
-            std::abs(static_cast<float>(my) - airplane.position.y) < kPickHalfSize)
+        if (std::abs(static_cast<float>(mx) - airplane.position.x) < control::kPickHalfSize &&
+            std::abs(static_cast<float>(my) - airplane.position.y) < control::kPickHalfSize)
         {
             hoveredPlane = static_cast<int>(i);
             if (clicked)
@@ -239,23 +229,22 @@ void cGame::PickAirplane(int mx, int my, bool clicked)
 void cGame::GrabControl(int mx, int my)
 {
     const cSprite& marker = view.altitudeMarker;
-    if (std::abs(static_cast<float>(mx) - marker.position.x) < kGrabHalfSize &&
-        std::abs(static_cast<float>(my) - marker.position.y) < kGrabHalfSize)
+    if (std::abs(static_cast<float>(mx) - marker.position.x) < control::kGrabHalfSize &&
+        std::abs(static_cast<float>(my) - marker.position.y) < control::kGrabHalfSize)
     {
-        dragMode = 2;
+        dragMode = control::kAltitudeDrag;
     }
     else if (OnArrowFrontHalf(view.headingArrow, mx, my))
     {
-        dragMode = 1;
+        dragMode = control::kHeadingDrag;
     }
 }
 
 void cGame::DragAltitude(int my)
 {
     cAirplane& airplane = *airplanes[static_cast<size_t>(selectedPlane)];
-    airplane.targetAltitude =
-        Clamp((airplane.position.y + kRulerHalf - static_cast<float>(my)) * kMetresPerUnit, kLowestAltitude,
-              kHighestAltitude);
+    airplane.targetAltitude = Clamp(control::AltitudeForMarker(airplane.position.y, static_cast<float>(my)),
+                                    control::kLowestAltitude, control::kHighestAltitude);
 }
 
 void cGame::DragHeading(int mx, int my)
@@ -263,8 +252,9 @@ void cGame::DragHeading(int mx, int my)
     cAirplane& airplane = *airplanes[static_cast<size_t>(selectedPlane)];
     const cVector2 d{static_cast<float>(mx) - airplane.position.x,
                      static_cast<float>(my) - airplane.position.y};
-    const float length = Clamp(d.Length() - kArrowAhead, kShortestArrow, kLongestArrow);
-    airplane.targetSpeed = (length - kShortestArrow) / kArrowRange * kSpeedRange + kLowestSpeed;
+    const float length =
+        Clamp(d.Length() - control::kArrowAhead, control::kShortestArrow, control::kLongestArrow);
+    airplane.targetSpeed = control::SpeedForArrowLength(length);
     const cVector2 u = UnitVectorClamped(d);
     const float heading = std::acos(u.x) * kRadToDeg;
     airplane.targetHeading = d.y < 0.0f ? 360.0f - heading : heading;

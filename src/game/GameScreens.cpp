@@ -1,10 +1,10 @@
-#include "audio/MusicPlayer.h"
 #include "audio/SoundManager.h"
 #include "core/Application.h"
-#include "core/FadeScreen.h"
+#include "core/ModeSwitch.h"
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"
+#include "game/model/Progression.h"
 #include "gfx/TextureManager.h"
 #include "gfx/TextureTable.h"
 #include "ui/WindowButton.h"
@@ -44,11 +44,7 @@ std::u16string Ascii(const std::string& text)
 
 namespace
 {
-constexpr float kFadeSeconds = 1.0f;
-const cColor kClear{0.0f, 0.0f, 0.0f, 0.0f};
-const cColor kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr uint32_t kMessageTextColour = 0xFF003263u;
-constexpr uint32_t kAllLevels = (1u << kLevelCount) - 1;
 
 std::unique_ptr<cWindowContainer> MakeScreen(int x, int y, int width, int height, const char* background)
 {
@@ -71,25 +67,16 @@ cSprite* AddSprite(cWindowContainer& screen, float offsetX, float offsetY, const
     return sprite;
 }
 
-void FadeOut()
-{
-    FadeScreen(kClear, kBlack, kFadeSeconds, -1.0f);
-}
-
-void FadeIn()
-{
-    FadeScreen(kBlack, kClear, kFadeSeconds, 1.0f);
-}
-
 // Leaving a level: the menu shows its screen and becomes the active mode with its own music.
 template <typename ShowMenuScreen> void LeaveForMenu(cWindowButton* button, ShowMenuScreen show)
 {
-    FadeOut();
-    button->SetState(cWindowButton::Normal);
-    show(*g_menuMode);
-    g_activeMode = g_menuMode;
-    g_musicPlayer->PlayMusic("sound/music/menu.ogg", cMusicPlayer::MODE_SWITCH_NOW);
-    FadeIn();
+    SwitchModeThroughBlack(
+        [button, &show]
+        {
+            button->SetState(cWindowButton::Normal);
+            show(*g_menuMode);
+            ActivateMode(g_menuMode, "sound/music/menu.ogg");
+        });
 }
 
 void OnResume(cWindowButton* button)
@@ -106,10 +93,12 @@ void OnContinue(cWindowButton* button)
 
 void OnRestart(cWindowButton* button)
 {
-    FadeOut();
-    button->SetState(cWindowButton::Normal);
-    g_game->StartLevel(cGame::kCurrentLevel);
-    FadeIn();
+    SwitchModeThroughBlack(
+        [button]
+        {
+            button->SetState(cWindowButton::Normal);
+            g_game->StartLevel(cGame::kCurrentLevel);
+        });
 }
 
 void OnBackToMenu(cWindowButton* button)
@@ -125,10 +114,7 @@ void OnSummaryOk(cWindowButton* button)
         g_game->summaryTimer = cGame::kSummarySeconds;
         return;
     }
-    const Profile* profile = g_profileStore.CurrentProfile();
-    const bool finalWin =
-        profile != nullptr && profile->levelsCompleted == kAllLevels && profile->finalScreenSeen == 0;
-    if (finalWin)
+    if (progression::FinalWinDue(g_profileStore.CurrentProfile()))
     {
         LeaveForMenu(button, [](IMenuMode& menu) { menu.ShowFinalWin(); });
     }

@@ -2,6 +2,7 @@
 #include "audio/SoundManager.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"
+#include "game/model/Progression.h"
 #include "math/Geometry.h"
 
 #include <algorithm>
@@ -309,7 +310,7 @@ void cGame::CheckWin()
         return;
     }
     WinLevel();
-    if (levelIndex == kFinalLevel)
+    if (levelIndex == progression::kFinalLevel)
     {
         ShowScoreSummary();
     }

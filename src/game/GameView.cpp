@@ -1,5 +1,6 @@
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
+#include "game/ControlGeometry.h"
 #include "game/Game.h"
 #include "gfx/FixedPitchText.h"
 #include "gfx/FontManager.h"
@@ -30,8 +31,6 @@ constexpr float kFeetPerMetre = 3.281f;
 constexpr float kCaptionSeconds = 1.2f;
 constexpr float kIndicatorLength = 206.0f;
 constexpr float kIndicatorDepth = 0.3f;
-constexpr float kArrowAhead = 38.0f;
-constexpr float kArrowUnitLength = 60.0f;
 constexpr int kCallSignAbove = 27;
 
 void SetUp(cSprite& sprite, const char* texture, const atlas::cTexRect& source)
@@ -292,21 +291,22 @@ void cGame::DrawSelectedAirplane()
     const cVector2 body = airplane.planeSprite->position;
     const auto placeArrow = [&body](cSprite& arrow, float heading, float speed)
     {
-        const cVector2 at = body + HeadingToVector(heading) * kArrowAhead;
+        const cVector2 at = body + HeadingToVector(heading) * control::kArrowAhead;
         arrow.angle = heading;
-        arrow.scaleX = (85.0f + 190.0f * (speed - 300.0f) / 650.0f) / kArrowUnitLength;
+        arrow.scaleX = control::ArrowLength(speed) / control::kArrowUnitLength;
         DrawAt(arrow, at.x, at.y);
     };
     placeArrow(view.targetArrow, airplane.targetHeading, airplane.targetSpeed);
     placeArrow(view.headingArrow, airplane.heading, airplane.speed);
 
-    const float rulerX = static_cast<float>(rx + 88);
-    const float zero = static_cast<float>(ry + 50);
+    const float rulerX = static_cast<float>(rx + control::kRulerOffsetX);
+    const float markerX = static_cast<float>(rx + control::kMarkerOffsetX);
+    const float zero = static_cast<float>(ry) + control::kRulerHalf;
     DrawAt(view.altitudeRuler, rulerX, static_cast<float>(ry - 1));
     DrawAt(view.landingAltitudeMark, rulerX,
-           zero - tuning.landingZoneAltMax[static_cast<size_t>(Difficulty())] / 20.0f);
-    DrawAt(view.targetAltitudeMarker, static_cast<float>(rx + 100), zero - airplane.targetAltitude / 20.0f);
-    DrawAt(view.altitudeMarker, static_cast<float>(rx + 100), zero - airplane.altitude / 20.0f);
+           zero - control::MarkerRise(tuning.landingZoneAltMax[static_cast<size_t>(Difficulty())]));
+    DrawAt(view.targetAltitudeMarker, markerX, zero - control::MarkerRise(airplane.targetAltitude));
+    DrawAt(view.altitudeMarker, markerX, zero - control::MarkerRise(airplane.altitude));
     DrawSelectedReadouts(airplane, rx, ry);
 }
 

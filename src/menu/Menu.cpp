@@ -3,11 +3,14 @@
 #include "audio/MusicPlayer.h"
 #include "audio/SoundManager.h"
 #include "core/FadeScreen.h"
+#include "core/ModeSwitch.h"
 #include "core/Timer.h"
 #include "core/WindowProcedure.h"
 #include "data/ConfigReader.h"
+#include "data/LevelConfigResource.h"
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
+#include "game/model/Progression.h"
 #include "gfx/FontManager.h"
 #include "gfx/Renderer.h"
 #include "gfx/Sprite.h"
@@ -42,8 +45,6 @@ constexpr float kLogoFade = 1.5f;
 constexpr float kLogoHold = 2.0f;
 constexpr uint32_t kCentred = DT_CENTER | DT_VCENTER;
 constexpr uint32_t kNoticeSeenBit = 0x1000;
-constexpr uint32_t kDemoLevels =
-    (1u << cMenu::kFirstLevel) | (1u << cMenu::kSecondLevel) | (1u << cMenu::kThirdLevel);
 const char* const kMenuSounds[] = {"menu_move", "menu_select", "messageBox"};
 
 bool FileOpens(const char* path)
@@ -107,23 +108,6 @@ cWindowButton* cMenu::CreateEntry() const
 {
     const size_t count = g_profileStore.ProfileCount();
     return count < profileButtons.size() ? profileButtons[count] : nullptr;
-}
-
-bool cMenu::IsLevelAvailable(uint8_t level)
-{
-    const Profile* profile = g_profileStore.CurrentProfile();
-    const uint32_t completed = profile != nullptr ? profile->levelsCompleted : 0;
-    switch (level)
-    {
-    case kFirstLevel:
-        return true;
-    case kSecondLevel:
-        return (completed & (1u << kFirstLevel)) != 0;
-    case kThirdLevel:
-        return (completed & (1u << kSecondLevel)) != 0;
-    default:
-        return false;
-    }
 }
 
 // ---------------------------------------------------------------- per frame
@@ -403,7 +387,7 @@ void cMenu::ShowMap()
     for (uint8_t i = 0; i < kLevelCount; ++i)
     {
         cWindowButton& button = *levelButtons[i];
-        if (IsLevelAvailable(i))
+        if (progression::IsLevelAvailable(profile, i))
         {
             ClearFlag(button, IWindowObject::Disabled);
             button.SetState(cWindowButton::Normal);
@@ -416,7 +400,7 @@ void cMenu::ShowMap()
     }
     mapTimer = 1.0f;
     if (profile != nullptr && (profile->tutorialsSeen & kNoticeSeenBit) == 0 &&
-        (perfect & (1u << kFirstLevel)) != 0)
+        (perfect & (1u << progression::kFirstLevel)) != 0)
     {
         SetFlag(Screen(kMapScreen), IWindowObject::Disabled);
         ClearFlag(Screen(kMenuTutorialScreen));
@@ -445,8 +429,7 @@ void cMenu::ShowFinalWin()
 
 void cMenu::CheckDemoEnd()
 {
-    const Profile* profile = g_profileStore.CurrentProfile();
-    if (profile == nullptr || (profile->levelsCompleted & kDemoLevels) != kDemoLevels)
+    if (!progression::DemoCompleted(g_profileStore.CurrentProfile()))
     {
         return;
     }
@@ -560,22 +543,22 @@ void cMenu::ClickLevel(cWindowButton* clicked)
             }
         }
         selectedLevel = level;
-        char name[32];
-        std::snprintf(name, sizeof name, "data/level%02d.ini", level);
         cConfigReader reader;
-        reader.Load(name);
+        reader.Load(LevelFilePath(level));
         selectedLevelPlanes = reader.GetInt("numAirplanesToLand");
         return;
     }
     clicked->SetState(cWindowButton::Selected);
-    FadeScreen(kClear, kBlack, 1.0f, -1.0f);
-    g_gameMode->StartLevel(selectedLevel);
-    if (Profile* profile = g_profileStore.CurrentProfile())
-    {
-        profile->levelsOpened |= 1u << selectedLevel;
-    }
-    g_profileStore.Save();
-    FadeScreen(kBlack, kClear, 1.0f, 1.0f);
+    SwitchModeThroughBlack(
+        [this]
+        {
+            g_gameMode->StartLevel(selectedLevel);
+            if (Profile* profile = g_profileStore.CurrentProfile())
+            {
+                profile->levelsOpened |= 1u << selectedLevel;
+            }
+            g_profileStore.Save();
+        });
 }
 
 void cMenu::TurnPage(int step)
@@ -606,7 +589,7 @@ void cMenu::TurnPage(int step)
         }
     }
     const uint8_t level = kPageLevels[hallOfFamePage];
-    if (level == kFinalLevel)
+    if (level == progression::kFinalLevel)
     {
         hallOfFamePlate->texture = g_textureManager->GetTexture("finalLevel", false);
         hallOfFamePlate->SetTextureOffset(atlas::finalLevel::plate.x, atlas::finalLevel::plate.y);
@@ -614,6 +597,6 @@ void cMenu::TurnPage(int step)
     }
     hallOfFamePlate->texture = g_textureManager->GetTexture("buttons", false);
     const atlas::cTexRect& plate =
-        level > kFinalLevel ? atlas::buttons::overallPlate : atlas::buttons::levelPlates[level];
+        level > progression::kFinalLevel ? atlas::buttons::overallPlate : atlas::buttons::levelPlates[level];
     hallOfFamePlate->SetTextureOffset(plate.x, plate.y);
 }

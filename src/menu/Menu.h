@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Application.h"
+#include "data/ProfileStore.h"
 
 #include <array>
 #include <cstdint>
@@ -33,14 +34,8 @@ public:
         kDemoEndScreen = 8,
         kScreenCount = 9,
     };
-    static constexpr int kLevelCount = 16;
     static constexpr int kMaxProfiles = 6;
     static constexpr uint8_t kNoLevel = 255;
-    // The demo's three airports, opened one after the other.
-    static constexpr uint8_t kFirstLevel = 5;
-    static constexpr uint8_t kSecondLevel = 8;
-    static constexpr uint8_t kThirdLevel = 4;
-    static constexpr uint8_t kFinalLevel = 15;
     static constexpr size_t kMaxNameLength = 11;
     // Hall-of-fame page → level index; 16 is the overall ranking of the profiles.
     static constexpr int kPageCount = 17;
@@ -79,7 +74,6 @@ public:
     void ExitOrDemoEnd();
     // Blocking: fades a full-screen logo in, holds it (a typed key ends the hold) and fades it out.
     void ShowLogo(const char* name, float fadeSeconds, float holdSeconds);
-    static bool IsLevelAvailable(uint8_t level);
 
     // What the buttons do beyond switching screens (their callbacks call these).
     void SelectProfile(cWindowButton* clicked);

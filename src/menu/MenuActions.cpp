@@ -6,6 +6,7 @@
 #include "core/FadeScreen.h"
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
+#include "game/model/Progression.h"
 #include "gfx/Renderer.h"
 #include "menu/Menu.h"
 #include "platform/Process.h"
@@ -268,7 +269,7 @@ void Difficulty(cWindowButton* button)
     FadeThrough(button,
                 [profile]
                 {
-                    profile->levelsOpened |= 1u << cMenu::kFirstLevel;
+                    profile->levelsOpened |= 1u << progression::kFirstLevel;
                     Menu().ShowMap();
                 });
 }

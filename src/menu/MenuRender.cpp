@@ -1,6 +1,7 @@
 // Drawing of the menu: the screens, then the texts and marks of the visible one, then the boxes.
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
+#include "game/model/Progression.h"
 #include "gfx/FixedPitchText.h"
 #include "gfx/FontManager.h"
 #include "gfx/Renderer.h"
@@ -253,14 +254,14 @@ void cMenu::RenderLevelMarks(int level, float px, float py)
 {
     cRenderer* renderer = cRenderer::GetInstance();
     const uint8_t index = static_cast<uint8_t>(level);
-    if (index == kFinalLevel && IsLevelAvailable(index))
+    const Profile* profile = g_profileStore.CurrentProfile();
+    if (index == progression::kFinalLevel && progression::IsLevelAvailable(profile, index))
     {
         renderer->SetDepthTest(false);
         renderer->DrawSprite(finalLevelSprite.get());
         levelButtons[index]->Render();
         renderer->SetDepthTest(true);
     }
-    const Profile* profile = g_profileStore.CurrentProfile();
     if (index == selectedLevel)
     {
         const uint32_t best = profile != nullptr ? profile->bestScore[index] : 0;
@@ -271,7 +272,7 @@ void cMenu::RenderLevelMarks(int level, float px, float py)
         return;
     }
     const uint32_t bit = 1u << index;
-    if (IsLevelAvailable(index))
+    if (progression::IsLevelAvailable(profile, index))
     {
         if (profile == nullptr || (profile->levelsOpened & bit) == 0)
         {

@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr uint32_t kHalf = cMusicPlayer::kHalfSize;
+constexpr size_t kHalf = cMusicPlayer::kHalfSize;
 
 // The first `size` bytes of the track played in a loop, decoded here independently of the player.
 std::vector<uint8_t> LoopedTrack(const std::string& path, size_t size)

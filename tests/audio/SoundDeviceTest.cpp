@@ -53,8 +53,8 @@ TEST(SoundDevice, ConvertsFormatsAndAppliesTheLevel)
     const std::vector<int16_t> out = MixFrames(device, 6);
     for (int frame = 0; frame < 4; ++frame)
     {
-        EXPECT_NEAR(out[2 * frame], 2560 + 8000, 1) << frame;
-        EXPECT_NEAR(out[2 * frame + 1], -5120 + 8000, 1) << frame;
+        EXPECT_NEAR(out[2 * static_cast<size_t>(frame)], 2560 + 8000, 1) << frame;
+        EXPECT_NEAR(out[2 * static_cast<size_t>(frame) + 1], -5120 + 8000, 1) << frame;
     }
     EXPECT_EQ(out[8], 0);
     EXPECT_EQ(out[9], 0);

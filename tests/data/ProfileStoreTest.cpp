@@ -104,14 +104,14 @@ TEST(ProfileStore, PreviousFormatIsConvertedOnLoadAndSavedInTheCurrentOne)
     old[8] = 1;
     const size_t record = 9;
     std::copy_n("Old", 3, &old[record]);
-    PutU32(old, record + 12, 0x3F);         // levelsOpened
-    PutU32(old, record + 24, 0x7);          // tutorialsSeen
-    PutU32(old, record + 28 + 4 * 14, 555); // bestScore[14]
-    PutU32(old, record + 88, 555);          // bestScoreSum
-    old[record + 96] = 3;                   // difficulty
-    old[record + 97] = 1;                   // padding, not finalScreenSeen
-    old[113] = 0;                           // current index
-    PutU32(old, 114 + 140 * 16 + 12, 777);  // level 14's first hall-of-fame entry
+    PutU32(old, record + 12, 0x3F);                 // levelsOpened
+    PutU32(old, record + 24, 0x7);                  // tutorialsSeen
+    PutU32(old, record + 28 + size_t{4} * 14, 555); // bestScore[14]
+    PutU32(old, record + 88, 555);                  // bestScoreSum
+    old[record + 96] = 3;                           // difficulty
+    old[record + 97] = 1;                           // padding, not finalScreenSeen
+    old[113] = 0;                                   // current index
+    PutU32(old, 114 + 140 * 16 + 12, 777);          // level 14's first hall-of-fame entry
     old[2514] = 40;
     old[2517] = 1;
 

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "data/LevelConfigResource.h"
+#include "game/model/Progression.h"
 
 #include <cmath>
 
@@ -166,7 +167,7 @@ TEST_F(GameSimulationTest, LandsOnlyWhenAllFourConditionsHold)
 
 TEST_F(GameSimulationTest, WinWaitsForTheLastTouchdownAnimation)
 {
-    for (const uint8_t levelIndex : {uint8_t{0}, cGame::kFinalLevel})
+    for (const uint8_t levelIndex : {uint8_t{0}, progression::kFinalLevel})
     {
         SCOPED_TRACE(int{levelIndex});
         SetUp();
@@ -185,8 +186,8 @@ TEST_F(GameSimulationTest, WinWaitsForTheLastTouchdownAnimation)
         game().UpdateFrame(0.1f);
         EXPECT_TRUE(game().won);
         EXPECT_FALSE(game().stopped);
-        EXPECT_EQ(game().IsScreenVisible(cGame::kSummaryScreen), levelIndex == cGame::kFinalLevel);
-        EXPECT_EQ(game().IsScreenVisible(cGame::kWinScreen), levelIndex != cGame::kFinalLevel);
+        EXPECT_EQ(game().IsScreenVisible(cGame::kSummaryScreen), levelIndex == progression::kFinalLevel);
+        EXPECT_EQ(game().IsScreenVisible(cGame::kWinScreen), levelIndex != progression::kFinalLevel);
     }
 }
 

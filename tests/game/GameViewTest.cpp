@@ -16,7 +16,10 @@ protected:
         int width = 0;
         int height = 0;
 
-        uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+        uint32_t At(int x, int y) const
+        {
+            return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+        }
         // Pixels in the rectangle whose colour passes the test.
         template <typename Test> int Count(int left, int top, int w, int h, Test test) const
         {

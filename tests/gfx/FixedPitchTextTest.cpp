@@ -31,7 +31,7 @@ protected:
         {
             for (int x = from; x < to; ++x)
             {
-                if ((pixels[static_cast<size_t>(y * 1366 + x)] & 0xFFFFFF) != 0)
+                if ((pixels[static_cast<size_t>(y) * 1366 + static_cast<size_t>(x)] & 0xFFFFFF) != 0)
                 {
                     sum += x;
                     ++count;

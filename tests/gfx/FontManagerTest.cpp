@@ -79,7 +79,8 @@ TEST_F(FontManagerTest, WordBreakAndClipping)
     EXPECT_EQ(paragraph, 3 * 18);
     EXPECT_EQ(clipped, 18);
     const sBox clippedBox =
-        LitBox(std::vector<uint32_t>(frame.begin() + 380 * width, frame.end()), width, 768 - 380);
+        LitBox(std::vector<uint32_t>(frame.begin() + 380 * static_cast<ptrdiff_t>(width), frame.end()), width,
+               768 - 380);
     EXPECT_GE(clippedBox.left, 500);
     EXPECT_LT(clippedBox.right, 520);
 }

@@ -109,7 +109,8 @@ TEST_F(RendererTest, FillRectAndCursorDrawInVirtualUnits)
     cRenderer* renderer = CreateOnDesktop({1920, 1080});
     plat::cGraphicsDevice* device = renderer->GetDevice();
     std::shared_ptr<plat::cTexture> cursor;
-    ASSERT_EQ(device->CreateTexture(32, 32, std::vector<uint32_t>(32 * 32, 0xFF00FF00u), cursor), plat::kOk);
+    ASSERT_EQ(device->CreateTexture(32, 32, std::vector<uint32_t>(size_t{32} * 32, 0xFF00FF00u), cursor),
+              plat::kOk);
     renderer->SetCursorTexture(cursor.get(), 3, 0);
     renderer->SetCursorTexture(cursor.get(), 3, 0); // installing twice keeps one buffer
     EXPECT_TRUE(renderer->HasCursorBuffer());

@@ -26,8 +26,8 @@ protected:
 
 TEST_F(SpriteTest, StillSpriteQuadAndTextureCoordinates)
 {
-    const auto wide = MakeTexture(128, 64, std::vector<uint32_t>(128 * 64, 0xFFFFFFFFu));
-    const auto strip = MakeTexture(64, 16, std::vector<uint32_t>(64 * 16, 0xFFFFFFFFu));
+    const auto wide = MakeTexture(128, 64, std::vector<uint32_t>(size_t{128} * 64, 0xFFFFFFFFu));
+    const auto strip = MakeTexture(64, 16, std::vector<uint32_t>(size_t{64} * 16, 0xFFFFFFFFu));
     const struct
     {
         const char* name;
@@ -68,7 +68,7 @@ TEST_F(SpriteTest, StillSpriteQuadAndTextureCoordinates)
 
 TEST_F(SpriteTest, TextureOffsetRebuildsAReadyStillSprite)
 {
-    const auto texture = MakeTexture(64, 16, std::vector<uint32_t>(64 * 16, 0xFFFFFFFFu));
+    const auto texture = MakeTexture(64, 16, std::vector<uint32_t>(size_t{64} * 16, 0xFFFFFFFFu));
     cSprite sprite;
     sprite.texture = texture.get();
     sprite.width = 32;
@@ -107,7 +107,7 @@ TEST_F(SpriteTest, LoopingAnimationOfAFourByTwoGrid)
 TEST_F(SpriteTest, AnimatedSpriteDrawsTheSourceRectangleOfItsFrame)
 {
     // A 4 x 2 grid of 8 x 8 frames, each frame filled with its own colour.
-    std::vector<uint32_t> pixels(32 * 16);
+    std::vector<uint32_t> pixels(size_t{32} * 16);
     for (int y = 0; y < 16; ++y)
     {
         for (int x = 0; x < 32; ++x)
@@ -139,7 +139,7 @@ TEST_F(SpriteTest, AnimatedSpriteDrawsTheSourceRectangleOfItsFrame)
 TEST_F(SpriteTest, RotationNinetyTurnsClockwiseMirroringAndTint)
 {
     // Left half white, right half blue.
-    std::vector<uint32_t> pixels(64 * 32);
+    std::vector<uint32_t> pixels(size_t{64} * 32);
     for (int i = 0; i < 64 * 32; ++i)
     {
         pixels[i] = (i % 64) < 32 ? 0xFFFFFFFFu : 0xFF0000FFu;
@@ -228,7 +228,7 @@ TEST_F(SpriteTest, RegistryReleasesAndRestoresAroundAReset)
 
 TEST_F(SpriteTest, FullScreenBackgroundCoversTheScreen)
 {
-    std::vector<uint32_t> pixels(1366 * 768, 0xFF204060u);
+    std::vector<uint32_t> pixels(size_t{1366} * 768, 0xFF204060u);
     pixels[0] = 0xFFFFFFFFu;
     const auto texture = MakeTexture(1366, 768, pixels);
     cSprite background;

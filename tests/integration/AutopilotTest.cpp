@@ -210,8 +210,8 @@ TEST_P(AutopilotWinRate, WinsTheShippedLevel)
 
 // One test a level and difficulty, so that CTest can fly them side by side.
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, AutopilotWinRate, ::testing::ValuesIn(kWinRates),
-                         [](const ::testing::TestParamInfo<WinRate>& info)
-                         { return LevelName(info.param.level, info.param.difficulty); });
+                         [](const ::testing::TestParamInfo<WinRate>& param)
+                         { return LevelName(param.param.level, param.param.difficulty); });
 
 // The careless pilot (straight at the runway at its arrival altitude, no lining up, no queue) wins nothing
 // above Easy on the levels a new player meets.
@@ -228,8 +228,8 @@ TEST_P(CarelessPilot, LosesAboveEasy)
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, CarelessPilot,
                          ::testing::Combine(::testing::Values(uint8_t{5}, uint8_t{8}, uint8_t{4}),
                                             ::testing::Values(1, 2, 3)),
-                         [](const auto& info)
-                         { return LevelName(std::get<0>(info.param), std::get<1>(info.param)); });
+                         [](const auto& param)
+                         { return LevelName(std::get<0>(param.param), std::get<1>(param.param)); });
 
 // The human-paced pilot (a person's reaction, pace, aim and attention, at game speed 1 or 2) wins the
 // airports a new player meets on Normal on most seeds; Impossible still beats it more often than Easy does.
@@ -254,10 +254,10 @@ TEST_P(HumanPacedPilot, WinsOnNormalAndLosesMoreOnImpossibleThanOnEasy)
 
 INSTANTIATE_TEST_SUITE_P(FirstAirports, HumanPacedPilot,
                          ::testing::Values(HumanWinRate{5, 10}, HumanWinRate{8, 8}, HumanWinRate{4, 8}),
-                         [](const auto& info)
+                         [](const auto& param)
                          {
                              char name[16];
-                             std::snprintf(name, sizeof name, "Level%02d", info.param.level);
+                             std::snprintf(name, sizeof name, "Level%02d", param.param.level);
                              return std::string(name);
                          });
 } // namespace

@@ -158,9 +158,7 @@ public:
     // A level written over a shipped slot is put back from the built game's file.
     void RestoreShippedLevel(uint8_t level) const
     {
-        char name[32];
-        std::snprintf(name, sizeof(name), "/data/level%02d.ini", level);
-        std::ifstream file(std::string(AEROVINTA_GAME_DIR) + name, std::ios::binary);
+        std::ifstream file(std::string(AEROVINTA_GAME_DIR) + "/" + LevelFilePath(level), std::ios::binary);
         folder->WriteLevel(level, std::string(std::istreambuf_iterator<char>(file), {}));
     }
 

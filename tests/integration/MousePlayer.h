@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Airplane.h"
+#include "game/ControlGeometry.h"
 #include "game/Game.h"
 #include "gfx/Renderer.h"
 #include "gfx/VirtualScreen.h"
@@ -49,12 +50,12 @@ public:
         }
     }
 
-    void ClickAt(int x, int y)
+    void ClickAt(int atX, int atY)
     {
         steps.emplace_back(
-            [this, x, y]
+            [this, atX, atY]
             {
-                Press(x, y);
+                Press(atX, atY);
                 return true;
             });
         LetGo();
@@ -93,14 +94,13 @@ public:
         steps.emplace_back(
             [this, &airplane, heading, speed]
             {
-                if (game.dragMode != kHeadingDrag || !Selected(airplane))
+                if (game.dragMode != control::kHeadingDrag || !Selected(airplane))
                 {
                     return false;
                 }
                 // The drag measures from the airplane: the arrow's length stands for the speed.
-                const float length = kShortestArrow + (speed - kLowestSpeed) / kSpeedRange * kArrowRange;
-                const cVector2 to =
-                    InsideWindow(airplane.position, HeadingToVector(heading), kArrowAhead + length);
+                const cVector2 to = InsideWindow(airplane.position, HeadingToVector(heading),
+                                                 control::kArrowAhead + control::ArrowLength(speed));
                 Move(RoundNearest(to.x), RoundNearest(to.y));
                 return true;
             });
@@ -115,11 +115,12 @@ public:
         steps.emplace_back(
             [this, &airplane, altitude]
             {
-                if (game.dragMode != kAltitudeDrag || !Selected(airplane))
+                if (game.dragMode != control::kAltitudeDrag || !Selected(airplane))
                 {
                     return false;
                 }
-                Move(x, RoundNearest(airplane.position.y + kRulerHalf - altitude / kMetresPerUnit));
+                Move(x,
+                     RoundNearest(airplane.position.y + control::kRulerHalf - control::MarkerRise(altitude)));
                 return true;
             });
         LetGo();
@@ -140,19 +141,6 @@ private:
                 return true;
             });
     }
-
-    // How the game reads a drag (what a player learns from the arrow and the ruler).
-    static constexpr uint8_t kHeadingDrag = 1;
-    static constexpr uint8_t kAltitudeDrag = 2;
-    static constexpr float kArrowAhead = 38.0f;
-    static constexpr float kShortestArrow = 85.0f;
-    static constexpr float kArrowRange = 190.0f;
-    static constexpr float kLowestSpeed = 300.0f;
-    static constexpr float kSpeedRange = 650.0f;
-    static constexpr float kRulerHalf = 50.0f;
-    static constexpr float kMetresPerUnit = 20.0f;
-    static constexpr float kPickHalf = 16.0f;
-    static constexpr float kMarkerHalf = 10.0f;
 
     int IndexOf(const cAirplane& airplane) const
     {
@@ -178,8 +166,9 @@ private:
         for (size_t i = 0; i < game.airplanes.size(); ++i)
         {
             const cAirplane& other = *game.airplanes[i];
-            if (other.state != cAirplane::Landing && std::fabs(point.x - other.position.x) < kPickHalf &&
-                std::fabs(point.y - other.position.y) < kPickHalf)
+            if (other.state != cAirplane::Landing &&
+                std::fabs(point.x - other.position.x) < control::kPickHalfSize &&
+                std::fabs(point.y - other.position.y) < control::kPickHalfSize)
             {
                 return static_cast<int>(i);
             }
@@ -236,7 +225,10 @@ private:
         }
         const cSprite& arrow = game.view.headingArrow;
         const cVector2 along = HeadingToVector(arrow.angle);
-        const float half = static_cast<float>(arrow.width / 2) * arrow.scaleX;
+        // Whole texels: the quad's half sizes as the sprite builds them.
+        const int halfWidth = arrow.width / 2;
+        const int halfHeight = arrow.height / 2;
+        const float half = static_cast<float>(halfWidth) * arrow.scaleX;
         for (const float part : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f})
         {
             const cVector2 at = Reachable(arrow.position + along * (half * part));
@@ -244,8 +236,8 @@ private:
             const cVector2 local = at - arrow.position;
             const float forward = local.Dot(along);
             const float aside = std::fabs(local.x * along.y - local.y * along.x);
-            const bool onFrontHalf = forward > 1.0f && forward < half - 1.0f &&
-                                     aside < static_cast<float>(arrow.height / 2) - 1.0f;
+            const bool onFrontHalf =
+                forward > 1.0f && forward < half - 1.0f && aside < static_cast<float>(halfHeight) - 1.0f;
             const int picked = PickedAt(at);
             if (onFrontHalf && (picked == -1 || picked == game.selectedPlane) && !NearMarker(at) &&
                 OnScreen(at))
@@ -267,7 +259,8 @@ private:
         const cVector2 at = Reachable(marker);
         const int picked = PickedAt(at);
         if ((picked != -1 && picked != game.selectedPlane) || !OnScreen(at) ||
-            std::fabs(at.x - marker.x) >= kMarkerHalf || std::fabs(at.y - marker.y) >= kMarkerHalf)
+            std::fabs(at.x - marker.x) >= control::kGrabHalfSize ||
+            std::fabs(at.y - marker.y) >= control::kGrabHalfSize)
         {
             return false;
         }
@@ -278,8 +271,8 @@ private:
     bool NearMarker(const cVector2& point) const
     {
         const cVector2& marker = game.view.altitudeMarker.position;
-        return std::fabs(point.x - marker.x) < kMarkerHalf + 1.0f &&
-               std::fabs(point.y - marker.y) < kMarkerHalf + 1.0f;
+        return std::fabs(point.x - marker.x) < control::kGrabHalfSize + 1.0f &&
+               std::fabs(point.y - marker.y) < control::kGrabHalfSize + 1.0f;
     }
 
     // Inside the window and off the HUD's speed buttons, which a press there would work.

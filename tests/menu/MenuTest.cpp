@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 #include "audio/MusicPlayer.h"
 #include "data/ConfigReader.h"
+#include "game/model/Progression.h"
 
 #include <string>
 
@@ -293,10 +294,10 @@ TEST_F(MenuTest, LevelsOpenFiveThenEightThenFour)
         profile.levelsCompleted = c.completed;
         Menu().ShowMap();
         std::vector<uint8_t> available;
-        for (uint8_t i = 0; i < cMenu::kLevelCount; ++i)
+        for (uint8_t i = 0; i < kLevelCount; ++i)
         {
             const bool usable = (Menu().levelButtons[i]->flags & IWindowObject::Disabled) == 0;
-            EXPECT_EQ(usable, cMenu::IsLevelAvailable(i));
+            EXPECT_EQ(usable, progression::IsLevelAvailable(g_profileStore.CurrentProfile(), i));
             if (usable)
             {
                 available.push_back(i);

@@ -23,7 +23,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string Write(const std::string& name, const Bytes& bytes)
     {
-        const std::string path = (folder / name).string();
+        std::string path = (folder / name).string();
         EXPECT_TRUE(plat::WriteWholeFile(path, bytes.data(), bytes.size()));
         return path;
     }

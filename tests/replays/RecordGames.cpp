@@ -13,6 +13,7 @@
 #include "core/Application.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"
+#include "game/model/Progression.h"
 #include "gfx/Renderer.h"
 #include "integration/Flight.h"
 #include "menu/Menu.h"
@@ -150,7 +151,7 @@ void FirstStartThroughTheFirstAirport()
     testplayer::Click(Button(cMenu::kProfilesScreen, 0));
     testplayer::Click(*Menu().newGameButton);
     testplayer::Click(*Menu().difficultyButtons[1]);
-    WinFromMap(cMenu::kFirstLevel);
+    WinFromMap(progression::kFirstLevel);
 }
 
 // The same player comes back, continues to the map and wins the other two airports of the demo.
@@ -159,8 +160,8 @@ void TheOtherTwoAirports()
     testplayer::Frame();
     Require(Menu().IsVisible(cMenu::kMainMenuScreen), "a returning player sees the main menu");
     testplayer::Click(*Menu().continueButton);
-    WinFromMap(cMenu::kSecondLevel);
-    WinFromMap(cMenu::kThirdLevel);
+    WinFromMap(progression::kSecondLevel);
+    WinFromMap(progression::kThirdLevel);
     Require(Menu().IsVisible(cMenu::kDemoEndScreen), "the end of the demo shows");
     testplayer::Click(Button(cMenu::kDemoEndScreen, 0));
 }
@@ -170,7 +171,7 @@ void ALostLevel()
 {
     testplayer::Frame();
     testplayer::Click(*Menu().continueButton);
-    StartFromMap(cMenu::kFirstLevel);
+    StartFromMap(progression::kFirstLevel);
     Require(!Fly(cAutopilot::Skill::Careless), "the careless pilot loses");
     const int loss =
         Game().IsScreenVisible(cGame::kCrashScreen) ? cGame::kCrashScreen : cGame::kErrorPointsScreen;

@@ -38,6 +38,8 @@ data/ProfileStore.cpp|#include "platform/System.h"|the data files include the SD
 platform/portable/FileSystem.cpp|#include "platform/Window.h"|the portable part includes the SDL part
 platform/portable/FileSystem.cpp|#include <SDL.h>|the portable part includes SDL
 game/Airplane.cpp|#include <SDL.h>|SDL outside the platform layer
+game/model/Progression.cpp|#include "gfx/Sprite.h"|the level model includes drawing
+game/model/Progression.cpp|#include "game/Game.h"|the level model includes the game mode
 ui/WindowButton.cpp|#include "ft2build.h"|FreeType outside the platform layer
 menu/Menu.cpp|#include <fontconfig/fontconfig.h>|fontconfig outside the platform layer
 data/ConfigReader.cpp|#include <unistd.h>|an operating-system header outside the platform layer

@@ -63,12 +63,14 @@ inline sChildResult RunChild(const std::vector<std::string>& command, const sChi
     }
     environment.insert(environment.end(), options.environment.begin(), options.environment.end());
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& argument : command)
     {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (const std::string& entry : environment)
     {
         envp.push_back(const_cast<char*>(entry.c_str()));

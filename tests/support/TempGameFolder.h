@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/LevelConfigResource.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,9 +48,7 @@ public:
     // Replaces data/levelNN.ini (and drops its twin, which the reader would prefer).
     void WriteLevel(int index, const std::string& text) const
     {
-        char name[32];
-        std::snprintf(name, sizeof(name), "level%02d.ini", index);
-        const std::filesystem::path file = root / "data" / name;
+        const std::filesystem::path file = root / LevelFilePath(static_cast<unsigned>(index));
         std::error_code error;
         std::filesystem::remove(file.string() + ".dat", error);
         std::ofstream(file, std::ios::binary) << text;

@@ -221,9 +221,12 @@ TEST_F(WindowObjectsTest, AButtonShowsItsStatePicture)
         {
             for (int x = 0; x < 64; ++x)
             {
-                const uint32_t shown = pixels[static_cast<size_t>((200 + y) * width + 300 + x)];
-                const uint32_t painted = buttons->Pixels()[static_cast<size_t>(
-                    (static_cast<int>(source.y) + y) * buttons->Width() + static_cast<int>(source.x) + x)];
+                const size_t shownAt = static_cast<size_t>(200 + y) * static_cast<size_t>(width) + 300 + x;
+                const size_t paintedAt = static_cast<size_t>(static_cast<int>(source.y) + y) *
+                                             static_cast<size_t>(buttons->Width()) +
+                                         static_cast<size_t>(static_cast<int>(source.x) + x);
+                const uint32_t shown = pixels[shownAt];
+                const uint32_t painted = buttons->Pixels()[paintedAt];
                 bool near = true;
                 for (int shift : {0, 8, 16})
                 {

@@ -55,6 +55,8 @@ void ReverberateSide(const std::vector<float>& in, std::vector<float>& out, size
 {
     std::vector<cComb> combs;
     std::vector<cAllPass> allPasses;
+    combs.reserve(std::size(kCombLengths));
+    allPasses.reserve(std::size(kAllPassLengths));
     for (size_t length : kCombLengths)
         combs.emplace_back(length + spread);
     for (size_t length : kAllPassLengths)

@@ -17,9 +17,9 @@ cRgba WithAlpha(const cRgba& c, double a)
     return {c.r, c.g, c.b, a};
 }
 
-cCanvas::cCanvas(int width, int height)
-    : width(width), height(height), surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr(cairo_create(surface))
+cCanvas::cCanvas(int width_, int height_)
+    : width(width_), height(height_),
+      surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)), cr(cairo_create(surface))
 {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
 }
@@ -316,7 +316,10 @@ double TextBlock(cairo_t* cr, const std::string& text, double x, double y, doubl
         std::string word, line;
         while (words >> word)
         {
-            const std::string candidate = line.empty() ? word : line + " " + word;
+            std::string candidate = line;
+            if (!candidate.empty())
+                candidate += ' ';
+            candidate += word;
             if (!line.empty() && TextWidth(cr, candidate, style.font) > w)
             {
                 lines.push_back(line);
@@ -516,8 +519,8 @@ void PaintPixels(cCanvas& canvas, const std::function<cRgba(double x, double y)>
             const cRgba c = colour(x + 0.5, y + 0.5);
             const double a = std::clamp(c.a, 0.0, 1.0);
             auto channel = [a](double v)
-            { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * a * 255 + 0.5); };
-            row[x] = (static_cast<std::uint32_t>(a * 255 + 0.5) << 24) | (channel(c.r) << 16) |
+            { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * a * 255)); };
+            row[x] = (static_cast<std::uint32_t>(std::lround(a * 255)) << 24) | (channel(c.r) << 16) |
                      (channel(c.g) << 8) | channel(c.b);
         }
     }

@@ -138,7 +138,7 @@ void PaintLevelBackgrounds(cOutput& out, const std::string& levelFolder)
     {
         const std::string name = LevelFileName(level), copy = scratch.Path() + "/" + name;
         std::error_code error;
-        std::filesystem::copy_file(levelFolder + "/" + name, copy,
+        std::filesystem::copy_file(std::filesystem::path(levelFolder) / name, copy,
                                    std::filesystem::copy_options::overwrite_existing, error);
         if (error)
         {
