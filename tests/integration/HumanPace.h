@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ControlGeometry.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <random>
@@ -51,10 +53,15 @@ public:
     }
 
     float AimHeading(float heading) { return heading + Error(kHeadingError); }
-    float AimSpeed(float speed) { return std::clamp(speed * (1.0f + Error(kSpeedError)), 300.0f, 950.0f); }
+    float AimSpeed(float speed)
+    {
+        return std::clamp(speed * (1.0f + Error(kSpeedError)), control::kLowestSpeed,
+                          control::kLowestSpeed + control::kSpeedRange);
+    }
     float AimAltitude(float altitude)
     {
-        return std::clamp(altitude + Error(kAltitudeError), 200.0f, 2000.0f);
+        return std::clamp(altitude + Error(kAltitudeError), control::kLowestAltitude,
+                          control::kHighestAltitude);
     }
 
     static float TimeScale(size_t airborne) { return airborne <= 1 ? kCalmTimeScale : kBusyTimeScale; }
