@@ -9,6 +9,7 @@
 #include "gfx/TextureTable.h"
 #include "ui/WindowButton.h"
 #include "ui/WindowContainer.h"
+#include "ui/WindowFlags.h"
 #include "ui/WindowMessageBox.h"
 
 #include <algorithm>
@@ -208,7 +209,7 @@ void cGame::BuildScreens()
     AddPictureButton(*screens[kErrorPointsScreen], 0, 264, menuNormal, menuHover, buttons, OnBackToMenu);
     for (int screen = kPauseScreen; screen <= kErrorPointsScreen; ++screen)
     {
-        screens[static_cast<size_t>(screen)]->flags |= IWindowObject::Hidden;
+        SetFlag(*screens[static_cast<size_t>(screen)]);
     }
 
     BuildTutorialScreen();
@@ -217,7 +218,7 @@ void cGame::BuildScreens()
     messageBox = std::make_unique<cWindowMessageBox>(false);
     messageBox->SetCallback(OnWelcomeOk);
     messageBox->textStyle.colour = kMessageTextColour;
-    messageBox->flags |= IWindowObject::Hidden;
+    SetFlag(*messageBox);
 }
 
 void cGame::BuildHud()
@@ -259,7 +260,7 @@ void cGame::ShowScreen(int screen)
 {
     if (screen >= 0 && screen < kScreenCount)
     {
-        screens[static_cast<size_t>(screen)]->flags &= ~IWindowObject::Hidden;
+        ClearFlag(*screens[static_cast<size_t>(screen)]);
     }
 }
 
@@ -267,7 +268,7 @@ void cGame::HideScreen(int screen)
 {
     if (screen >= 0 && screen < kScreenCount)
     {
-        screens[static_cast<size_t>(screen)]->flags |= IWindowObject::Hidden;
+        SetFlag(*screens[static_cast<size_t>(screen)]);
     }
 }
 
@@ -288,12 +289,12 @@ bool cGame::IsScreenVisible(int screen) const
 void cGame::ShowWelcomeBox(const std::u16string& text)
 {
     messageBox->SetTextW(text.c_str());
-    messageBox->flags &= ~IWindowObject::Hidden;
+    ClearFlag(*messageBox);
 }
 
 void cGame::HideWelcomeBox()
 {
-    messageBox->flags |= IWindowObject::Hidden;
+    SetFlag(*messageBox);
 }
 
 bool cGame::IsWelcomeBoxVisible() const

@@ -87,6 +87,9 @@ TEST_F(GameScreensTest, TheFirstLevelTeachesStepByStepOncePerProfile)
         EXPECT_TRUE(game().IsScreenVisible(cGame::kTutorialScreen));
         EXPECT_NE(Player().tutorialsSeen & (1u << step), 0u);
         Click(*game().tutorialOkButton);
+        EXPECT_NE(lastHoveredButton, game().tutorialOkButton)
+            << "the pointer forgets the OK it clicked, so the next bubble's OK sounds when the pointer meets "
+               "it";
     };
     // A step that is set up at once shows in the frame in which the bubble before it was dismissed.
     shows(0);
