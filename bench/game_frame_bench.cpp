@@ -5,10 +5,10 @@
 // Software renderer: ./build/bench/game_frame_bench
 // OpenGL:            SDL_VIDEODRIVER=x11 xvfb-run -a ./build/bench/game_frame_bench
 #include "RendererName.h"
-#include "app/Application.h"
 #include "app/Entry.h"
-#include "app/Timer.h"
-#include "app/WindowProcedure.h"
+#include "core/Application.h"
+#include "core/Timer.h"
+#include "core/WindowProcedure.h"
 #include "game/Game.h"
 #include "gfx/Renderer.h"
 #include "input/Input.h"

@@ -1,5 +1,5 @@
-#include "app/Application.h"
 #include "app/Entry.h"
+#include "core/Application.h"
 #include "data/LevelConfigResource.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"

@@ -1,6 +1,6 @@
 #include "app/Entry.h"
 #include "gfx/Renderer.h"
-#include "ui/Menu.h"
+#include "menu/Menu.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

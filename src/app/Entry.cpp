@@ -1,11 +1,11 @@
 #include "app/Entry.h"
 
-#include "app/Application.h"
-#include "app/Replay.h"
-#include "app/Timer.h"
-#include "app/WindowProcedure.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundManager.h"
+#include "core/Application.h"
+#include "core/Replay.h"
+#include "core/Timer.h"
+#include "core/WindowProcedure.h"
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"
@@ -15,13 +15,13 @@
 #include "gfx/TextureManager.h"
 #include "gfx/VirtualScreen.h"
 #include "input/Input.h"
+#include "menu/Menu.h"
 #include "platform/ImageLoader.h"
 #include "platform/InputDevices.h"
 #include "platform/Messages.h"
 #include "platform/Screenshot.h"
 #include "platform/System.h"
 #include "platform/portable/FileSystem.h"
-#include "ui/Menu.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +29,8 @@
 #include <vector>
 
 std::string g_saveFolder;
-IApplication* g_activeMode = nullptr;
 cMenu* g_menu = nullptr;
 cGame* g_game = nullptr;
-IMenuMode* g_menuMode = nullptr;
-IGameMode* g_gameMode = nullptr;
 
 namespace
 {
@@ -100,24 +97,6 @@ void TakeScreenshot()
     g_timer->Reset();
 }
 } // namespace
-
-void ReleaseDeviceResources()
-{
-    g_menuMode->OnDeviceLost();
-    g_gameMode->OnDeviceLost();
-    g_textureManager->OnDeviceLost();
-    g_spriteRegistry->OnDeviceLost();
-    g_fontManager->OnDeviceLost();
-}
-
-void RestoreDeviceResources()
-{
-    g_menuMode->OnDeviceReset();
-    g_gameMode->OnDeviceReset();
-    g_textureManager->OnDeviceReset();
-    g_spriteRegistry->OnDeviceReset();
-    g_fontManager->OnDeviceReset();
-}
 
 bool StartUp(std::optional<bool> fullScreen)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Replay.h"
+#include "core/Replay.h"
 
 // Plays a recording back: the game reads the recorded values instead of the clock, the devices and the
 // window. The game saves into a folder of its own, so watching a replay never changes the player's progress.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Replay.h"
+#include "core/Replay.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "game/Game.h"
 
-#include "app/Timer.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundManager.h"
+#include "core/Timer.h"
 #include "data/ProfileStore.h"
 #include "gfx/Renderer.h"
 #include "gfx/Sprite.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Application.h"
+#include "core/Application.h"
 #include "data/GameConfigResource.h"
 #include "data/GameTuning.h"
 #include "data/LevelConfigResource.h"
@@ -244,6 +244,9 @@ private:
     // Reused for the wide texts of the view, so drawing a frame allocates nothing once it has run.
     std::u16string wideText;
 };
+
+// The game mode, created at start-up.
+extern cGame* g_game;
 
 // Whole tenths of a second in [min, max): min itself when the bounds leave no tenth to draw.
 float DrawInterval(float min, float max);

@@ -1,8 +1,8 @@
 #pragma once
 
 // Every texture the game loads, its size, and every source rectangle the game code reads from it, each named
-// after its use. The game draws and the generator paints from these rectangles, so a layout change is one edit
-// here; the content tests check the table and the files. It needs nothing but the standard library.
+// after its use. The game draws and the generator paints from these rectangles, so a layout change is one
+// edit here; the content tests check the table and the files. It needs nothing but the standard library.
 
 #include <algorithm>
 #include <array>

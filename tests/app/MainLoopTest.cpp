@@ -1,6 +1,6 @@
-#include "app/Application.h"
 #include "app/Entry.h"
-#include "app/Timer.h"
+#include "core/Application.h"
+#include "core/Timer.h"
 #include "gfx/Renderer.h"
 #include "platform/Messages.h"
 #include "platform/System.h"

@@ -1,5 +1,5 @@
-#include "app/Application.h"
 #include "app/Entry.h"
+#include "core/Application.h"
 #include "gfx/Renderer.h"
 #include "platform/Window.h"
 #include "support/Events.h"

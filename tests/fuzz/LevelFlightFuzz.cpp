@@ -1,8 +1,8 @@
 // Any bytes as a level file, flown: the real game starts headless once per process in a private copy of the
 // built game folder; each input becomes data/level00.ini, is loaded and started as the menu would, an
 // airplane enters at every enter zone and a few hundred frames run, then one frame is drawn.
-#include "app/Application.h"
 #include "app/Entry.h"
+#include "core/Application.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"
 #include "platform/System.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Application.h"
 #include "app/Entry.h"
+#include "core/Application.h"
 #include "data/ProfileStore.h"
 #include "game/Airplane.h"
 #include "game/Game.h"

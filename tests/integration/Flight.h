@@ -2,8 +2,8 @@
 
 #include "Autopilot.h"
 #include "MousePlayer.h"
-#include "app/Application.h"
 #include "app/Entry.h"
+#include "core/Application.h"
 #include "data/ProfileStore.h"
 #include "game/Game.h"
 #include "platform/System.h"

@@ -1,9 +1,9 @@
-#include "math/Color.h"
 #include "math/Geometry.h"
 
-#include <gtest/gtest.h>
+#include "math/Color.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 TEST(Geometry, ClampTakesMinFirstThenMax)
 {

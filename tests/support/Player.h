@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Entry.h"
-#include "app/WindowProcedure.h"
+#include "core/WindowProcedure.h"
 #include "gfx/Renderer.h"
 #include "platform/Messages.h"
 #include "support/Events.h"

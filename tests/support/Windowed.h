@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Application.h"
+#include "core/Application.h"
 #include "data/ProfileStore.h"
 #include "gfx/Renderer.h"
 

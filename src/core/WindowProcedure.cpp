@@ -1,8 +1,8 @@
-#include "app/WindowProcedure.h"
+#include "core/WindowProcedure.h"
 
-#include "app/Application.h"
-#include "app/Replay.h"
-#include "app/Timer.h"
+#include "core/Application.h"
+#include "core/Replay.h"
+#include "core/Timer.h"
 
 void WindowProcedure(const plat::sMessage& message)
 {

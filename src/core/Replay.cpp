@@ -1,4 +1,4 @@
-#include "app/Replay.h"
+#include "core/Replay.h"
 
 #include <algorithm>
 

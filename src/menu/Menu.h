@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Application.h"
+#include "core/Application.h"
 
 #include <array>
 #include <cstdint>
@@ -166,3 +166,6 @@ private:
     void RenderCredits() const;
     void RenderDemoEndTexts() const;
 };
+
+// The menu mode, created at start-up.
+extern cMenu* g_menu;

@@ -1,6 +1,6 @@
-#include "app/Timer.h"
+#include "core/Timer.h"
 
-#include "app/Replay.h"
+#include "core/Replay.h"
 #include "platform/System.h"
 
 cTimer* g_timer = nullptr;

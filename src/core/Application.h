@@ -39,15 +39,10 @@ public:
     virtual void StartLevel(uint8_t level) = 0;
 };
 
-class cMenu;
-class cGame;
-
 // The mode that receives input, update and render calls. Assigned only by the game when a level starts and
 // by the in-game screens that return to the menu.
 extern IApplication* g_activeMode;
-extern cMenu* g_menu;
-extern cGame* g_game;
-// The same two modes through the narrow views the game and the menu have of each other.
+// The two modes through the narrow views the game and the menu have of each other.
 extern IMenuMode* g_menuMode;
 extern IGameMode* g_gameMode;
 

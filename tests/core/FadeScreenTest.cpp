@@ -1,8 +1,8 @@
-#include "app/FadeScreen.h"
+#include "core/FadeScreen.h"
 
-#include "app/Application.h"
 #include "app/Entry.h"
 #include "audio/MusicPlayer.h"
+#include "core/Application.h"
 #include "data/ProfileStore.h"
 #include "gfx/Renderer.h"
 #include "support/TempGameFolder.h"

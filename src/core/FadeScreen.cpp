@@ -1,8 +1,8 @@
-#include "app/FadeScreen.h"
+#include "core/FadeScreen.h"
 
-#include "app/Application.h"
-#include "app/Timer.h"
 #include "audio/MusicPlayer.h"
+#include "core/Application.h"
+#include "core/Timer.h"
 #include "data/ProfileStore.h"
 #include "gfx/Renderer.h"
 #include "math/Geometry.h"
