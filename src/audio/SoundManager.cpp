@@ -10,7 +10,7 @@ cSoundManager* g_soundManager = nullptr;
 
 cSoundManager::cSoundManager() : cSoundManager(plat::cSoundDevice::Open()) {}
 
-cSoundManager::cSoundManager(std::unique_ptr<plat::cSoundDevice> device) : device(std::move(device)) {}
+cSoundManager::cSoundManager(std::unique_ptr<plat::cSoundDevice> device_) : device(std::move(device_)) {}
 
 cSoundManager::~cSoundManager() = default;
 

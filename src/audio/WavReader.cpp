@@ -9,7 +9,7 @@ namespace
 class cByteReader
 {
 public:
-    explicit cByteReader(const std::vector<uint8_t>& bytes) : bytes(bytes) {}
+    explicit cByteReader(const std::vector<uint8_t>& bytes_) : bytes(bytes_) {}
 
     bool Has(size_t count) const { return count <= bytes.size() - position; }
     bool Tag(std::string_view tag)

@@ -100,7 +100,7 @@ Profile DecodeProfile(const uint8_t* b, const Format& format)
     p.tutorialsSeen = GetU32(b + kBitFieldsAt + 12);
     for (int level = 0; level < format.bestScores; ++level)
     {
-        p.bestScore[level] = GetU32(b + kBestScoresAt + 4 * level);
+        p.bestScore[level] = GetU32(b + kBestScoresAt + 4 * static_cast<size_t>(level));
     }
     p.bestScoreSum = GetU64(b + format.sumOffset);
     // The difficulty indexes four-element tables: a damaged value must not reach past them.
@@ -121,7 +121,7 @@ void EncodeProfile(uint8_t* b, const Profile& p)
     PutU32(b + kBitFieldsAt + 12, p.tutorialsSeen);
     for (int level = 0; level < kLevelCount; ++level)
     {
-        PutU32(b + kBestScoresAt + 4 * level, p.bestScore[level]);
+        PutU32(b + kBestScoresAt + 4 * static_cast<size_t>(level), p.bestScore[level]);
     }
     PutU64(b + kCurrent.sumOffset, p.bestScoreSum);
     b[kCurrent.difficultyAt] = p.difficulty;
@@ -150,7 +150,7 @@ uint32_t ReadMark(ByteReader& reader)
 std::vector<uint8_t> cProfileStore::Serialise() const
 {
     std::vector<uint8_t> bytes(4 + 4 + 1 + kCurrent.recordSize * profiles.size() + 1 +
-                                   kLevelCount * kHallOfFameSize * kHallOfFameEntrySize + 4,
+                                   size_t{kLevelCount} * kHallOfFameSize * kHallOfFameEntrySize + 4,
                                0);
     uint8_t* b = bytes.data();
     PutU32(b, kCurrent.mark);

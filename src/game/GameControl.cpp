@@ -36,8 +36,11 @@ int Tenths(float timeScale)
 // Whether the point lies on the front half of the arrow sprite, as drawn (rotated and stretched along x).
 bool OnArrowFrontHalf(const cSprite& arrow, int mx, int my)
 {
-    const float halfW = static_cast<float>(arrow.width / 2) * arrow.scaleX;
-    const float halfH = static_cast<float>(arrow.height / 2);
+    // Whole texels: the quad's half sizes as the sprite builds them.
+    const int halfWidth = arrow.width / 2;
+    const int halfHeight = arrow.height / 2;
+    const float halfW = static_cast<float>(halfWidth) * arrow.scaleX;
+    const float halfH = static_cast<float>(halfHeight);
     const float a = arrow.angle * kDegToRad;
     const float c = std::cos(a);
     const float s = std::sin(a);

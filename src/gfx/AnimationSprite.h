@@ -20,7 +20,7 @@ struct sSourceRect
 class cAnimationSprite
 {
 public:
-    explicit cAnimationSprite(plat::cGraphicsDevice& device) : device(device) {}
+    explicit cAnimationSprite(plat::cGraphicsDevice& device_) : device(device_) {}
 
     void SetTransform(const cMatrix4& world) { transform = world; }
     // The source rectangle with its point (centreX, centreY) at the transform's origin, tinted by colour.

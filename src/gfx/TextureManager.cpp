@@ -25,7 +25,7 @@ cTextureManager* g_textureManager = nullptr;
 
 std::vector<uint32_t> MakeErrorTexturePixels()
 {
-    std::vector<uint32_t> pixels(kErrorTextureSide * kErrorTextureSide);
+    std::vector<uint32_t> pixels(size_t{kErrorTextureSide} * kErrorTextureSide);
     for (size_t i = 0; i < pixels.size(); ++i)
     {
         pixels[i] = i % 26 <= 13 ? kStripe : kGap;

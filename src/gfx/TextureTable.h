@@ -45,7 +45,11 @@ constexpr std::array<cTexRect, N> Grid(const std::array<const char*, N>& names, 
 {
     std::array<cTexRect, N> out{};
     for (std::size_t i = 0; i < N; ++i)
-        out[i] = {names[i], static_cast<float>(i % columns) * w, static_cast<float>(i / columns) * h, w, h};
+    {
+        const std::size_t column = i % columns;
+        const std::size_t row = i / columns;
+        out[i] = {names[i], static_cast<float>(column) * w, static_cast<float>(row) * h, w, h};
+    }
     return out;
 }
 

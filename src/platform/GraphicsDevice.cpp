@@ -318,7 +318,7 @@ void cGraphicsDevice::DrawQuadStrip(uint32_t firstVertex)
     sScreenVertex quad[4];
     for (int i = 0; i < 4; ++i)
     {
-        const uint8_t* source = stream->Data() + (firstVertex + i) * streamStride;
+        const uint8_t* source = stream->Data() + size_t{firstVertex + i} * streamStride;
         float position[3];
         std::memcpy(position, source, sizeof position);
         float clip[4];

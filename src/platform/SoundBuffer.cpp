@@ -8,8 +8,8 @@
 
 namespace plat
 {
-cSoundBuffer::cSoundBuffer(cSoundDevice& device, std::unique_ptr<SoundVoice> voice)
-    : device(device), voice(std::move(voice))
+cSoundBuffer::cSoundBuffer(cSoundDevice& device_, std::unique_ptr<SoundVoice> voice_)
+    : device(device_), voice(std::move(voice_))
 {
     std::lock_guard guard(device.lock);
     device.voices.push_back(this->voice.get());

@@ -29,7 +29,7 @@ template <int BitsPerSample, int Channels> Frame ReadFrame(const uint8_t* bytes)
         else
         {
             int16_t sample;
-            std::memcpy(&sample, bytes + 2 * channel, sizeof sample);
+            std::memcpy(&sample, bytes + 2 * static_cast<size_t>(channel), sizeof sample);
             samples[channel] = static_cast<float>(sample);
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/System.h"
 
 #include <SDL.h>
+#include <cmath>
 #include <pthread.h>
 #include <sched.h>
 
@@ -31,7 +32,7 @@ int64_t QueryCounterFrequency()
 
 void SetCounterStepForTesting(double seconds)
 {
-    testStep = static_cast<int64_t>(seconds * static_cast<double>(kTestFrequency) + 0.5);
+    testStep = std::llround(seconds * static_cast<double>(kTestFrequency));
 }
 
 void SleepMilliseconds(uint32_t milliseconds)

@@ -29,7 +29,7 @@ void cWindowQuads::Build(int index, float width, float height, float sourceX, fl
     }
     plat::sTexturedVertex quad[4];
     BuildTexturedQuad(quad, 0.0f, 0.0f, width, height, sourceX, sourceY, texture);
-    std::memcpy(buffer->Lock() + kQuadBytes * static_cast<uint32_t>(index), quad, sizeof quad);
+    std::memcpy(buffer->Lock() + size_t{kQuadBytes} * static_cast<uint32_t>(index), quad, sizeof quad);
     buffer->Unlock();
 }
 

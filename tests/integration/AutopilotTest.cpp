@@ -217,8 +217,8 @@ TEST_P(AutopilotWinRate, WinsTheShippedLevel)
 
 // One test a level and difficulty, so that CTest can fly them side by side.
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, AutopilotWinRate, ::testing::ValuesIn(kWinRates),
-                         [](const ::testing::TestParamInfo<WinRate>& info)
-                         { return LevelName(info.param.level, info.param.difficulty); });
+                         [](const ::testing::TestParamInfo<WinRate>& param)
+                         { return LevelName(param.param.level, param.param.difficulty); });
 
 // The careless pilot (straight at the runway at its arrival altitude, no lining up, no queue) wins nothing
 // above Easy on the levels a new player meets.
@@ -235,6 +235,6 @@ TEST_P(CarelessPilot, LosesAboveEasy)
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, CarelessPilot,
                          ::testing::Combine(::testing::Values(uint8_t{5}, uint8_t{8}, uint8_t{4}),
                                             ::testing::Values(1, 2, 3)),
-                         [](const auto& info)
-                         { return LevelName(std::get<0>(info.param), std::get<1>(info.param)); });
+                         [](const auto& param)
+                         { return LevelName(std::get<0>(param.param), std::get<1>(param.param)); });
 } // namespace

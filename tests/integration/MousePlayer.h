@@ -49,12 +49,12 @@ public:
         }
     }
 
-    void ClickAt(int x, int y)
+    void ClickAt(int atX, int atY)
     {
         steps.emplace_back(
-            [this, x, y]
+            [this, atX, atY]
             {
-                Press(x, y);
+                Press(atX, atY);
                 return true;
             });
         LetGo();

@@ -70,9 +70,10 @@ void cSvf::Process(float x)
     high = x - k * v1 - v2;
 }
 
-cVoiceOut::cVoiceOut(cAudioBuffer& dry, float gain, float pan, cAudioBuffer* send, float sendLevel,
-                     cAudioBuffer* echo, float echoLevel)
-    : dry(dry), send(send), echo(echo), gain(gain), pan(pan), sendLevel(sendLevel), echoLevel(echoLevel)
+cVoiceOut::cVoiceOut(cAudioBuffer& dry_, float gain_, float pan_, cAudioBuffer* send_, float sendLevel_,
+                     cAudioBuffer* echo_, float echoLevel_)
+    : dry(dry_), send(send_), echo(echo_), gain(gain_), pan(pan_), sendLevel(sendLevel_),
+      echoLevel(echoLevel_)
 {
     const float angle = 0.25f * kPi * (std::clamp(pan, -1.0f, 1.0f) + 1.0f);
     const float l = std::cos(angle) * 1.41421356f;

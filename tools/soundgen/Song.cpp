@@ -5,8 +5,8 @@
 
 namespace soundgen
 {
-cSong::cSong(double bpm, int beatsPerBar, int bars, double tailSeconds)
-    : secondsPerBeat(60.0 / bpm), beatsPerBar(beatsPerBar)
+cSong::cSong(double bpm, int beatsPerBar_, int bars, double tailSeconds)
+    : secondsPerBeat(60.0 / bpm), beatsPerBar(beatsPerBar_)
 {
     const double framesPerBeat = kSampleRate * secondsPerBeat;
     if (std::fabs(framesPerBeat - std::round(framesPerBeat)) > 1e-9)

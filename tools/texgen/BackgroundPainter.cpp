@@ -37,8 +37,8 @@ constexpr double kTaxiwayOffset = 36, kTaxiwayWidth = 12;
 class cPainter
 {
 public:
-    cPainter(cCanvas& canvas, const cBackgroundDescription& d)
-        : canvas(canvas), cr(canvas.Cr()), desc(d), land(d.land), rnd(d.terrainSeed), noise(d.terrainSeed)
+    cPainter(cCanvas& canvas_, const cBackgroundDescription& d)
+        : canvas(canvas_), cr(canvas_.Cr()), desc(d), land(d.land), rnd(d.terrainSeed), noise(d.terrainSeed)
     {
         for (const auto& ring : desc.water)
             shores.push_back(Shore(ring));

@@ -17,9 +17,9 @@ cRgba WithAlpha(const cRgba& c, double a)
     return {c.r, c.g, c.b, a};
 }
 
-cCanvas::cCanvas(int width, int height)
-    : width(width), height(height), surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr(cairo_create(surface))
+cCanvas::cCanvas(int width_, int height_)
+    : width(width_), height(height_),
+      surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)), cr(cairo_create(surface))
 {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
 }

@@ -19,8 +19,8 @@ const cTextureEntry& TextureEntry(const char* file)
     return *texture;
 }
 
-cOutput::cOutput(std::string textureFolder, std::string previewFolder)
-    : textureFolder(std::move(textureFolder)), previewFolder(std::move(previewFolder))
+cOutput::cOutput(std::string textureFolder_, std::string previewFolder_)
+    : textureFolder(std::move(textureFolder_)), previewFolder(std::move(previewFolder_))
 {
 }
 

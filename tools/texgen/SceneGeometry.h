@@ -18,7 +18,7 @@ inline constexpr double kDegToRad = M_PI / 180;
 class cNoise
 {
 public:
-    explicit cNoise(std::uint32_t seed) : seed(seed) {}
+    explicit cNoise(std::uint32_t seed_) : seed(seed_) {}
     double At(double x, double y, int octaves) const;
 
 private:
