@@ -84,7 +84,7 @@ TEST(SoundDevice, VolumeChangesWhilePlayingRampPerFrame)
     buffer->Play(true);
     MixFrames(device, 10);
     buffer->SetVolume(-602); // half
-    const uint32_t half = plat::kVolumeRampFrames / 2;
+    const size_t half = plat::kVolumeRampFrames / 2;
     std::vector<int16_t> out = MixFrames(device, half);
     buffer->SetVolume(0); // back up from where the ramp has got to
     const std::vector<int16_t> rest = MixFrames(device, plat::kVolumeRampFrames + 10);
