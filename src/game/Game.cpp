@@ -125,6 +125,7 @@ void cGame::Pause()
 {
     stopped = true;
     g_soundManager->StopInstance(-1);
+    ResetAlarm();
     ShowScreen(kPauseScreen);
 }
 

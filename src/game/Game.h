@@ -193,6 +193,7 @@ private:
     void CheckWin();
     void UpdateAlarm(bool anyWarning, float dtReal);
     void SetAlarmVolumes();
+    void ResetAlarm();
 
     // Arrivals and clouds.
     void MoveClouds(float dt);

@@ -83,6 +83,8 @@ public:
     void LeaveDemoEnd();
 
     bool IsVisible(int screen) const;
+    // The confirmation boxes in the order they take input: a shown box answers the mouse and Escape first.
+    auto Boxes() const { return std::array{deleteProfileBox.get(), exitBox.get()}; }
     cWindowContainer& Screen(int screen) const { return *screens[static_cast<size_t>(screen)]; }
     // The entry of profileButtons that creates a profile (the one after the last profile).
     cWindowButton* CreateEntry() const;
@@ -147,6 +149,7 @@ private:
     void BuildBoxes();
 
     void HideAll();
+    void HandleEscape();
     void RunIntro();
     void UpdateCaret(float dt);
 

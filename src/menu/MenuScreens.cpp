@@ -186,7 +186,8 @@ void cMenu::BuildOptions()
     using namespace atlas::buttons;
     auto& screen = screens[kOptionsScreen];
     screen = MakeScreen("options", kPanelX, kPanelY, atlas::options::screen);
-    AddImageButton(*screen, 154, 308, {okWideNormal, okWideHover}, menuaction::ApplyOptions);
+    screen->escapeButton =
+        AddImageButton(*screen, 154, 308, {okWideNormal, okWideHover}, menuaction::ApplyOptions);
     AddImageButton(*screen, kVolumeDownX, kMusicRowY, {volumeDownNormal, volumeDownHover},
                    menuaction::MusicDown);
     AddImageButton(*screen, kVolumeUpX, kMusicRowY, {volumeUpNormal, volumeUpHover}, menuaction::MusicUp);
@@ -203,7 +204,8 @@ void cMenu::BuildHallOfFame()
     using namespace atlas::buttons;
     auto& screen = screens[kHallOfFameScreen];
     screen = MakeScreen("hall_of_fame", kHallOfFameX, kHallOfFameY, atlas::hallOfFame::screen);
-    AddImageButton(*screen, 324, 395, {okWideNormal, okWideHover}, menuaction::BackFromHallOfFame);
+    screen->escapeButton =
+        AddImageButton(*screen, 324, 395, {okWideNormal, okWideHover}, menuaction::BackFromHallOfFame);
     AddImageButton(*screen, 38, 47, {previousPageNormal, previousPageHover}, menuaction::PreviousPage);
     AddImageButton(*screen, 309, 47, {nextPageNormal, nextPageHover}, menuaction::NextPage);
     auto plate = MakeSprite("buttons", overallPlate, static_cast<float>(kHallOfFameX) + kPlateCentreX,
@@ -217,7 +219,7 @@ void cMenu::BuildProfiles()
     using namespace atlas::buttons;
     auto& screen = screens[kProfilesScreen];
     screen = MakeScreen("profiles", kProfilesX, kPanelY, atlas::profiles::screen);
-    AddImageButton(*screen, 125, 343, {okNormal, okHover}, menuaction::ProfilesOk);
+    screen->escapeButton = AddImageButton(*screen, 125, 343, {okNormal, okHover}, menuaction::ProfilesOk);
     AddImageButton(*screen, 51, 343, {deleteNormal, deleteHover}, menuaction::DeleteProfile);
     for (size_t i = 0; i < profileButtons.size(); ++i)
     {
@@ -236,8 +238,9 @@ void cMenu::BuildMap()
     using namespace atlas::map;
     auto& screen = screens[kMapScreen];
     screen = MakeScreen("map", 0, 0, atlas::map::screen);
-    AddImageButton(*screen, static_cast<int>(backButtonSlot.x), static_cast<int>(backButtonSlot.y),
-                   {atlas::buttons::backNormal, atlas::buttons::backHover}, menuaction::BackToMainMenu);
+    screen->escapeButton =
+        AddImageButton(*screen, static_cast<int>(backButtonSlot.x), static_cast<int>(backButtonSlot.y),
+                       {atlas::buttons::backNormal, atlas::buttons::backHover}, menuaction::BackToMainMenu);
     plat::cTexture* mapTexture = Texture("map");
     plat::cTexture* buttons = Texture("buttons");
     const cTexRect& frame = atlas::buttons::levelSelected;
@@ -274,9 +277,10 @@ void cMenu::BuildNotice()
     auto& screen = screens[kMenuTutorialScreen];
     screen = std::make_unique<cWindowContainer>();
     const cTexRect& ok = atlas::buttons::tutorialOkNormal;
-    AddImageButton(*screen, static_cast<int>(kNoticeCentreX) - static_cast<int>(ok.w) / 2,
-                   static_cast<int>(kNoticeCentreY) + kNoticeOkBelowCentre,
-                   {ok, atlas::buttons::tutorialOkHover}, menuaction::NoticeOk);
+    screen->escapeButton =
+        AddImageButton(*screen, static_cast<int>(kNoticeCentreX) - static_cast<int>(ok.w) / 2,
+                       static_cast<int>(kNoticeCentreY) + kNoticeOkBelowCentre,
+                       {ok, atlas::buttons::tutorialOkHover}, menuaction::NoticeOk);
     screen->AddSprite(
         MakeSprite("tutorials", atlas::tutorials::levelNotice, kNoticeCentreX, kNoticeCentreY).release());
 }
@@ -302,8 +306,9 @@ void cMenu::BuildFinalWin()
     auto& screen = screens[kFinalWinScreen];
     screen = MakeScreen("final_win", 0, 0, atlas::finalWin::screen);
     const cTexRect& slot = atlas::finalWin::backButtonSlot;
-    AddImageButton(*screen, static_cast<int>(slot.x), static_cast<int>(slot.y),
-                   {atlas::buttons::backNormal, atlas::buttons::backHover}, menuaction::BackToMainMenu);
+    screen->escapeButton =
+        AddImageButton(*screen, static_cast<int>(slot.x), static_cast<int>(slot.y),
+                       {atlas::buttons::backNormal, atlas::buttons::backHover}, menuaction::BackToMainMenu);
 }
 
 void cMenu::BuildDemoEnd()
@@ -317,8 +322,9 @@ void cMenu::BuildDemoEnd()
     }
     screen = MakeScreen("messageBox2", kDemoEndBoxX, kDemoEndBoxY, atlas::messageBox2::box);
     const cTexRect& ok = atlas::buttons::okNormal;
-    AddImageButton(*screen, static_cast<int>(atlas::messageBox2::box.w) / 2 - static_cast<int>(ok.w) / 2, 205,
-                   {ok, atlas::buttons::okHover}, menuaction::DemoEndOk);
+    screen->escapeButton =
+        AddImageButton(*screen, static_cast<int>(atlas::messageBox2::box.w) / 2 - static_cast<int>(ok.w) / 2,
+                       205, {ok, atlas::buttons::okHover}, menuaction::DemoEndOk);
     AddLink(*screen, atlas::messageBox2::link, 1, 0xFFFF5400u, 0xFFFF0800u);
 }
 
