@@ -5,7 +5,9 @@
 #include "platform/SoundDevice.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
@@ -64,6 +66,20 @@ void DecodeOneBlock(benchmark::State& state)
 }
 BENCHMARK(DecodeOneBlock)->Unit(benchmark::kMillisecond);
 
+bool Playing(const cMusicPlayer& player)
+{
+    return (player.GetStreamBuffer()->GetStatus() & plat::kSoundPlaying) != 0;
+}
+
+void WaitUntilPlaying(const cMusicPlayer& player)
+{
+    while (!Playing(player))
+    {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+// What the caller's frame pays for a switch.
 void SwitchNow(benchmark::State& state)
 {
     plat::cSoundDevice device;
@@ -71,9 +87,25 @@ void SwitchNow(benchmark::State& state)
     for (auto _ : state)
     {
         player.PlayMusic(TestTrack().c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+        state.PauseTiming();
+        WaitUntilPlaying(player);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(SwitchNow)->Unit(benchmark::kMillisecond);
+
+// From the request to the new track playing: the music thread's part, which the fade hides.
+void SwitchNowUntilPlaying(benchmark::State& state)
+{
+    plat::cSoundDevice device;
+    cMusicPlayer player(&device);
+    for (auto _ : state)
+    {
+        player.PlayMusic(TestTrack().c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+        WaitUntilPlaying(player);
+    }
+}
+BENCHMARK(SwitchNowUntilPlaying)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One output period of 1,024 frames (23 ms of sound) with 32 effects in mixed formats and the music stream.
 void MixPeriod(benchmark::State& state)
@@ -81,6 +113,7 @@ void MixPeriod(benchmark::State& state)
     plat::cSoundDevice device;
     cMusicPlayer player(&device);
     player.PlayMusic(TestTrack().c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+    WaitUntilPlaying(player);
     std::vector<std::unique_ptr<plat::cSoundBuffer>> effects;
     for (int i = 0; i < 32; ++i)
     {

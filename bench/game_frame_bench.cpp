@@ -1,10 +1,15 @@
 // One whole game frame (input, update, drawing) of the busiest shipped level, beside a plain-SDL baseline
-// that sends the very same triangles: the draws of one game frame are recorded on their way into SDL and
-// replayed straight from memory. Heap allocations are counted per frame, in Render and in the whole frame.
+// that makes the very same SDL calls: every drawing call of one game frame (clear, copies, triangles, their
+// colour and alpha, present) is recorded on its way into SDL and replayed straight from memory. Heap
+// allocations are counted per frame, in Render and in the whole frame.
 //
-// Software renderer: ./build/bench/game_frame_bench
-// OpenGL:            SDL_VIDEODRIVER=x11 xvfb-run -a ./build/bench/game_frame_bench
+// Software renderer: ./build/bench/game_frame_bench --benchmark_min_time=2
+// OpenGL:            SDL_VIDEODRIVER=x11 xvfb-run -a ./build/bench/game_frame_bench --benchmark_min_time=2
+// Instructions of three measured frames each, on a busy machine where times are noisy:
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' ./build/bench/game_frame_bench
+//     --benchmark_min_time=0 --benchmark_repetitions=3
 #include "RendererName.h"
+#include "SdlCallRecorder.h"
 #include "app/Entry.h"
 #include "core/Application.h"
 #include "core/Timer.h"
@@ -22,31 +27,11 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <dlfcn.h>
-#include <memory>
 #include <new>
-#include <vector>
 
 namespace
 {
 std::atomic<int64_t> g_allocations{0};
-
-struct sRecordedDraw
-{
-    SDL_Texture* texture = nullptr;
-    std::vector<SDL_Vertex> vertices;
-};
-
-bool g_recording = false;
-std::vector<sRecordedDraw> g_recorded;
-
-using RenderGeometryFn = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
-
-RenderGeometryFn RealRenderGeometry()
-{
-    static const auto real = reinterpret_cast<RenderGeometryFn>(dlsym(RTLD_NEXT, "SDL_RenderGeometry"));
-    return real;
-}
 } // namespace
 
 // Every allocation of the program is counted.
@@ -68,17 +53,6 @@ RenderGeometryFn RealRenderGeometry()
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
-}
-
-// The game's device draws everything through this call; while recording, a copy of each draw is kept.
-extern "C" int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
-                                  int numVertices, const int* indices, int numIndices)
-{
-    if (g_recording && indices == nullptr)
-    {
-        g_recorded.push_back({texture, std::vector<SDL_Vertex>(vertices, vertices + numVertices)});
-    }
-    return RealRenderGeometry()(renderer, texture, vertices, numVertices, indices, numIndices);
 }
 
 namespace
@@ -169,6 +143,17 @@ void GameFrame(cGame& game, int64_t& renderAllocations)
     }
 }
 
+// The frames the benchmarks time, under names a profiler can pick out.
+[[gnu::noinline]] void MeasuredFrame(cGame& game, int64_t& renderAllocations)
+{
+    GameFrame(game, renderAllocations);
+}
+
+[[gnu::noinline]] void MeasuredFrame()
+{
+    sdlcalls::Replay();
+}
+
 void BusyLevelFrame(benchmark::State& state)
 {
     cGame& game = BusyLevel();
@@ -182,7 +167,7 @@ void BusyLevelFrame(benchmark::State& state)
     const int64_t before = g_allocations.load();
     for (auto _ : state)
     {
-        GameFrame(game, renderAllocations);
+        MeasuredFrame(game, renderAllocations);
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["renderAllocsPerFrame"] = static_cast<double>(renderAllocations) / frames;
@@ -191,35 +176,25 @@ void BusyLevelFrame(benchmark::State& state)
     state.SetLabel(RendererName());
 }
 
-// The game's draws of one frame, replayed through SDL with nothing in between.
+// The SDL calls of one game frame, replayed with nothing in between.
 void SdlBaselineFrame(benchmark::State& state)
 {
     cGame& game = BusyLevel();
     int64_t renderAllocations = 0;
-    g_recorded.clear();
-    g_recording = true;
+    sdlcalls::recorded.clear();
+    sdlcalls::recording = true;
     GameFrame(game, renderAllocations);
-    g_recording = false;
-    SDL_Renderer* renderer =
-        SDL_GetRenderer(static_cast<SDL_Window*>(cRenderer::GetInstance()->GetWindow()->NativeHandle()));
-    const RenderGeometryFn draw = RealRenderGeometry();
+    sdlcalls::recording = false;
     for (auto _ : state)
     {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        for (const sRecordedDraw& recorded : g_recorded)
-        {
-            draw(renderer, recorded.texture, recorded.vertices.data(),
-                 static_cast<int>(recorded.vertices.size()), nullptr, 0);
-        }
-        SDL_RenderPresent(renderer);
+        MeasuredFrame();
     }
-    state.counters["draws"] = static_cast<double>(g_recorded.size());
+    state.counters["sdlCalls"] = static_cast<double>(sdlcalls::recorded.size());
     state.SetLabel(RendererName());
 }
 } // namespace
 
-BENCHMARK(BusyLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(SdlBaselineFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// CPU time of the whole process: OpenGL drivers that draw on the CPU (llvmpipe) do it on threads of their
+// own.
+BENCHMARK(BusyLevelFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(SdlBaselineFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

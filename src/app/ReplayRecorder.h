@@ -27,7 +27,7 @@ private:
 
     struct sCloser
     {
-        void operator()(FILE* file) const { std::fclose(file); }
+        void operator()(FILE* stream) const { std::fclose(stream); }
     };
     std::unique_ptr<FILE, sCloser> file;
     std::unique_ptr<cReplayWriter> writer;

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -37,7 +39,15 @@ int Fail(const std::string& error)
 
 int main(int argc, char** argv)
 {
-    const sCommandLine commandLine = ParseCommandLine(argc, argv);
+    plat::UseStartingConsole();
+    const std::vector<std::string> arguments = plat::CommandLineArguments(argc, argv);
+    std::vector<const char*> argumentTexts;
+    for (const std::string& argument : arguments)
+    {
+        argumentTexts.push_back(argument.c_str());
+    }
+    const sCommandLine commandLine =
+        ParseCommandLine(static_cast<int>(argumentTexts.size()), argumentTexts.data());
     switch (commandLine.action)
     {
     case sCommandLine::eAction::Help:
@@ -60,7 +70,8 @@ int main(int argc, char** argv)
     }
 
     // The game opens data/, textures/ and sound/ relative to its game folder, however it was launched.
-    const std::vector<std::string> candidates = GameFolderCandidates(plat::ExecutableFolder(argv[0]));
+    const std::vector<std::string> candidates =
+        GameFolderCandidates(plat::ExecutableFolder(arguments.empty() ? std::string() : arguments[0]));
     const std::optional<std::string> gameFolder = FindGameFolder(candidates);
     if (!gameFolder || !plat::ChangeWorkingFolder(*gameFolder))
     {

@@ -172,12 +172,6 @@ void cMusicPlayer::RefillHalf(int half)
 void cMusicPlayer::SwitchNow()
 {
     std::lock_guard guard(busy);
-    // The music thread and a switch-now request may both have waited for `busy`; the first serves the
-    // request.
-    if (!switchRequest)
-    {
-        return;
-    }
     streamBuffer->Stop();
     // Notifications of the old stream must not refill the new one.
     halfEvents[0].Reset();
@@ -189,6 +183,11 @@ void cMusicPlayer::SwitchNow()
     RefillHalf(0);
     RefillHalf(1);
     nextRefill = 0;
+    // A switch asked for meanwhile starts its own track next; this one is not heard.
+    if (switchRequest)
+    {
+        return;
+    }
     streamBuffer->SetPosition(0);
     streamBuffer->Play(true);
 }
@@ -246,13 +245,16 @@ void cMusicPlayer::PlayMusic(const char* fileName, int mode)
             switchRequest = true;
         }
     }
-    if (mode == MODE_SWITCH_SOON)
+    if (mode == MODE_SWITCH_NOW)
+    {
+        // The current track stops now. Decoding the new one's first blocks takes tens of milliseconds, so the
+        // music thread does it and starts the track, well within the fade every caller hides a switch behind,
+        // and the caller's frame goes on.
+        streamBuffer->Stop();
+    }
+    if (switching)
     {
         wake.Set();
-    }
-    else if (mode == MODE_SWITCH_NOW)
-    {
-        SwitchNow();
     }
 }
 

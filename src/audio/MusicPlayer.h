@@ -30,7 +30,7 @@ public:
     {
         MODE_QUEUE = 0,       // the track follows when the current one ends
         MODE_SWITCH_SOON = 1, // the music thread switches on its next pass
-        MODE_SWITCH_NOW = 2,  // the switch is done before PlayMusic returns
+        MODE_SWITCH_NOW = 2,  // the current track stops at once; the music thread starts the new one
     };
 
     // Streams on the device, which must outlive the player; with none the player does nothing.
@@ -39,7 +39,8 @@ public:
     cMusicPlayer(const cMusicPlayer&) = delete;
     cMusicPlayer& operator=(const cMusicPlayer&) = delete;
 
-    // A null fileName keeps the queued track. The first request always switches now.
+    // A null fileName keeps the queued track. The first request always switches now. Returns without
+    // decoding: the music thread opens and decodes every track.
     void PlayMusic(const char* fileName, int mode);
     void SetMusicVolume(float volume);
     void SetVolumeFactor(float factor);

@@ -7,7 +7,6 @@ cTimer* g_timer = nullptr;
 
 cTimer::cTimer() : frequency(plat::QueryCounterFrequency())
 {
-    plat::PinThreadToLowestProcessor();
     Reset();
 }
 

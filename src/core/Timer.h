@@ -7,7 +7,7 @@
 class cTimer
 {
 public:
-    // Reads the frequency, pins the calling (main) thread to one processor, then resets.
+    // Reads the frequency, then resets. No thread is pinned: the monotonic clock agrees on every processor.
     cTimer();
 
     void Tick();

@@ -8,7 +8,7 @@
 #include "gfx/Renderer.h"
 #include "gfx/Sprite.h"
 #include "gfx/TextureManager.h"
-#include "gfx/VirtualScreen.h"
+#include "math/VirtualScreen.h"
 #include "ui/WindowButton.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"
@@ -31,11 +31,6 @@ cGame::cGame()
     BuildViewSprites();
     BuildScreens();
 
-    gameConfig.SetFileName("data\\game.ini");
-    gameConfig.SetTarget(&tuning);
-    gameConfig.Load();
-    levelConfig.SetTarget(&level);
-
     for (size_t i = 0; i < std::size(kSoundNames); ++i)
     {
         g_soundManager->AddSound(kSoundNames[i], kSoundFiles[i], 1.0f);
@@ -50,7 +45,6 @@ cGame::cGame()
 
 cGame::~cGame()
 {
-    airplanes.clear();
     background.reset();
     if (g_soundManager != nullptr)
     {
@@ -67,12 +61,6 @@ void cGame::Update()
     UpdateFrame(g_timer->GetDelta());
 }
 
-int cGame::Difficulty() const
-{
-    const Profile* profile = g_profileStore.CurrentProfile();
-    return profile == nullptr ? 0 : std::min<int>(profile->difficulty, kDifficultyCount - 1);
-}
-
 void cGame::StartLevel(uint8_t levelToStart)
 {
     if (levelToStart == kCurrentLevel)
@@ -80,21 +68,9 @@ void cGame::StartLevel(uint8_t levelToStart)
         levelToStart = levelIndex;
     }
     background.reset();
-    airplanes.clear();
-
-    hoveredZone = hoveredPlane = selectedPlane = -1;
+    ResetLevel();
+    airplaneSprites.clear();
     alarmFade = 0.0f;
-    pendingScreenDelay = 0.0f;
-    scoreTexts.clear();
-    won = false;
-    totalScore = 0;
-    errorPenalty = zoneBonus = 0;
-    landingScore = fuelBonus = 0.0f;
-    errorEvents = 0;
-    errorPoints = errorBlinkTimer = 0.0f;
-    landedCount = 0;
-    tutorialStep = kNoTutorial;
-    timeScale = 1.0f;
 
     HideAllScreens();
 
@@ -102,8 +78,7 @@ void cGame::StartLevel(uint8_t levelToStart)
     {
         g_textureManager->RemoveTexture(levelConfig.BackgroundName()->c_str());
     }
-    levelConfig.SetFileName(LevelFilePath(levelToStart));
-    levelConfig.Load();
+    LoadLevel(levelToStart);
 
     background = std::make_unique<cSprite>();
     background->texture = g_textureManager->GetTexture(levelConfig.BackgroundName()->c_str(), false);
@@ -137,17 +112,19 @@ void cGame::Resume()
 
 void cGame::LoseLevel(int screen)
 {
-    pendingScreen = screen;
-    stopped = true;
+    cLevelModel::LoseLevel(screen);
     g_soundManager->StopInstance(-1);
     g_musicPlayer->PlayMusic("sound/music/lose.ogg", cMusicPlayer::MODE_SWITCH_SOON);
-    pendingScreenDelay = 0.001f;
 }
 
 void cGame::WinLevel()
 {
     g_musicPlayer->PlayMusic("sound/music/win.ogg", cMusicPlayer::MODE_SWITCH_SOON);
     ShowScreen(kWinScreen);
-    won = true;
-    hoveredZone = hoveredPlane = selectedPlane = -1;
+    cLevelModel::WinLevel();
+}
+
+void cGame::PlayEffect(const char* name)
+{
+    g_soundManager->PlaySound(name, false);
 }

@@ -1,19 +1,14 @@
 #pragma once
 
 #include "core/Application.h"
-#include "data/GameConfigResource.h"
-#include "data/GameTuning.h"
-#include "data/LevelConfigResource.h"
-#include "data/LevelSetup.h"
-#include "game/Airplane.h"
+#include "game/model/LevelModel.h"
 #include "gfx/Sprite.h"
 
 #include <array>
-#include <cfloat>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 class cWindowButton;
 class cWindowContainer;
@@ -46,44 +41,22 @@ struct GameViewSprites
     cSprite touchdownCaption;
 };
 
-// The game mode: runs one level at a time. It owns the level's zones, clouds and airplanes, judges conflicts,
-// runway crossings and landings, keeps the scores and decides winning and losing.
-class cGame : public IGameMode
+// The two sprites an airplane is drawn with: its body and its blinking lights.
+struct AirplaneSprites
+{
+    cSprite body;
+    cSprite lights;
+};
+
+// The game mode: runs one level at a time. The level model it derives from holds the zones, clouds and
+// airplanes and judges them; the game adds the player's control, the view, the screens, the tutorial and the
+// sound.
+class cGame : public IGameMode, public cLevelModel
 {
 public:
-    // The in-game screens, in the order of their array; kNoScreen = nothing pending.
-    enum eScreen : int
-    {
-        kPauseScreen = 0,
-        kWinScreen = 1,
-        kCrashScreen = 2,
-        kErrorPointsScreen = 3,
-        kTutorialScreen = 4,
-        kSummaryScreen = 5,
-        kNoScreen = 6,
-    };
     static constexpr int kScreenCount = 6;
-    // An enter zone's countdown when it has no more airplanes to send.
-    static constexpr float NoMorePlanes = FLT_MAX;
-    static constexpr uint8_t kCurrentLevel = 255;
-    static constexpr uint8_t kNoTutorial = 255;
-    static constexpr uint8_t kTutorialLevel = 5;
-    static constexpr size_t kMaxScoreTexts = 255;
-    static constexpr size_t kMaxAirplanes = 255;
     // The summary's six result lines appear one a second.
     static constexpr float kSummarySeconds = 6.0f;
-    // Every error charge is scaled by the difficulty: Easy forgives almost everything.
-    static constexpr float kDifficultyErrorFactor[kDifficultyCount] = {0.1f, 1.0f, 1.25f, 1.5f};
-
-    // A floating number on the map.
-    struct ScoreText
-    {
-        int x = 0;
-        int y = 0;
-        float age = 0.0f;
-        uint32_t colour = 0; // 0xRRGGBB; the alpha is computed when drawn
-        int value = 0;
-    };
 
     cGame();
     ~cGame() override;
@@ -109,17 +82,13 @@ public:
     // One step of the game speed (1, 1.5, 2, 3) up or down; the ends stay.
     void Faster();
     void Slower();
-    // screen: kCrashScreen or kErrorPointsScreen, shown by the next update.
-    void LoseLevel(int screen);
-    void WinLevel();
-    void ShowScoreSummary();
-    void AddErrorPoints(float amount, bool showText, int x, int y);
-    void AddScoreText(int value, int x, int y, uint32_t colour);
-    cAirplane* SpawnAirplane(EnterZone& zone);
-    void RemoveAirplane(const cAirplane* airplane);
-
-    // The current profile's difficulty, 0 (Easy) ... 3 (Impossible); Easy without a profile.
-    int Difficulty() const;
+    // The screen follows after a short delay; the effects stop and the loss music starts.
+    void LoseLevel(int screen) override;
+    void WinLevel() override;
+    void ShowScoreSummary() override;
+    void PlayEffect(const char* name) override;
+    void OnAirplanePlaced(const cAirplane& airplane, float dt) override;
+    void OnAirplaneRemoved(const cAirplane& airplane) override;
 
     // Screen visibility through the screens' Hidden bits.
     void ShowScreen(int screen);
@@ -130,40 +99,14 @@ public:
     void HideWelcomeBox();
     bool IsWelcomeBoxVisible() const;
 
-    bool stopped = true;
-    uint8_t tutorialStep = kNoTutorial;
     float summaryTimer = 0.0f;
-    float timeScale = 1.0f;
     plat::cTexture* overTexture = nullptr;
     plat::cTexture* selectionTexture = nullptr;
     std::unique_ptr<cSprite> background;
-    cGameConfigResource gameConfig;
-    cLevelConfigResource levelConfig;
-    GameTuning tuning;
-    // Zones, clouds, wind and the entry ranges of the current level.
-    LevelSetup level;
-    uint32_t totalScore = 0;
-    int errorPenalty = 0;
-    int zoneBonus = 0;
-    uint8_t levelIndex = 0;
-    float landingScore = 0.0f;
-    float fuelBonus = 0.0f;
-    int errorEvents = 0;
-    float errorPoints = 0.0f;
-    float errorBlinkTimer = 0.0f;
-    int landedCount = 0;
-    std::vector<std::unique_ptr<cAirplane>> airplanes; // in entry order
     uint8_t dragMode = 0;
-    int hoveredZone = -1;
-    int hoveredPlane = -1;
-    int selectedPlane = -1;
     int alarmChannel = -1;
     float alarmFade = 0.0f;
     float tutorialTimer = 0.0f;
-    float pendingScreenDelay = 0.0f;
-    int pendingScreen = kNoScreen;
-    std::vector<ScoreText> scoreTexts;
-    bool won = false;
 
     // The in-game window objects, built once by the constructor.
     std::array<std::unique_ptr<cWindowContainer>, kScreenCount> screens;
@@ -175,33 +118,16 @@ public:
     cSprite* levelPlate = nullptr;             // owned by the summary screen
     cSprite* noErrorMarker = nullptr;          // owned by the summary screen
     GameViewSprites view;
+    // Each airplane's sprites, made when it is first placed or drawn.
+    std::unordered_map<const cAirplane*, std::unique_ptr<AirplaneSprites>> airplaneSprites;
 
 private:
-    // Level simulation.
+    // The frame's screens and sound around the level model's part.
     void UpdatePendingScreen(float dtReal);
-    void AdvanceLandingArrows(float dtReal);
     void UpdateSummaryCountUp(float dtReal);
-    void UpdateErrorBlink(float dt);
-    void AgeScoreTexts(float dtReal);
-    // False when the frame ended early (a loss).
-    bool UpdateAirplanes(float dt, float dtReal, bool& anyWarning);
-    // False on a collision.
-    bool CheckTraffic(size_t i, float dt, bool& near);
-    void UpdateConflictWarning(cAirplane& airplane, bool near);
-    void TrackRunway(cAirplane& airplane, size_t zone);
-    void LandIfReady(size_t i, size_t zone);
-    void CheckWin();
     void UpdateAlarm(bool anyWarning, float dtReal);
     void SetAlarmVolumes();
     void ResetAlarm();
-
-    // Arrivals and clouds.
-    void MoveClouds(float dt);
-    void RunSosClock(float dt);
-    void UpdateEnterZones(float dt, float dtReal);
-    void UpdateEnterZone(EnterZone& zone, float dt, float dtReal);
-    void EnterAirplane(EnterZone& zone);
-    void MakeSosAirplane(cAirplane& airplane);
 
     // Screens.
     void BuildScreens();
@@ -225,6 +151,7 @@ private:
 
     // The game view, in drawing order.
     void BuildViewSprites();
+    AirplaneSprites& SpritesOf(const cAirplane& airplane);
     void DrawEnterZones();
     void DrawLandingArrows();
     void DrawAirplaneBodies();
@@ -246,8 +173,3 @@ private:
 
 // The game mode, created at start-up.
 extern cGame* g_game;
-
-// Whole tenths of a second in [min, max): min itself when the bounds leave no tenth to draw.
-float DrawInterval(float min, float max);
-// min, or rand() % (max - min) + min; min itself when max <= min.
-int DrawInRange(int min, int max);

@@ -334,17 +334,5 @@ void cGame::ShowScoreSummary()
     }
     noErrorMarker->flags |= cSprite::kFlagHidden;
     summaryTimer = 0.0f;
-
-    errorPenalty = errorEvents * tuning.scoreForErrorTimes;
-    const size_t usedZones = static_cast<size_t>(std::count_if(
-        level.landingZones.begin(), level.landingZones.end(), [](const auto& z) { return z.used; }));
-    // No zone used earns nothing; more than four earn the four-zone bonus.
-    zoneBonus = usedZones == 0 ? 0 : tuning.multipleLandingZoneBonus[std::min<size_t>(usedZones, 4) - 1];
-
-    const int64_t total = static_cast<int64_t>(landingScore) - errorPenalty +
-                          static_cast<int64_t>(fuelBonus) +
-                          tuning.scoreForLevelCompletition[static_cast<size_t>(Difficulty())] + zoneBonus;
-    // A result below zero is worth nothing; it must not wrap to a huge unsigned score.
-    totalScore = total < 0 ? 0u : static_cast<uint32_t>(std::min<int64_t>(total, UINT32_MAX));
-    g_profileStore.CompleteLevel(levelIndex, total, errorPenalty == 0);
+    ScoreLevel();
 }

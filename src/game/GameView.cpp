@@ -32,6 +32,10 @@ constexpr float kCaptionSeconds = 1.2f;
 constexpr float kIndicatorLength = 206.0f;
 constexpr float kIndicatorDepth = 0.3f;
 constexpr int kCallSignAbove = 27;
+// The lights' animation: a 4 x 4 grid of 64-texel frames at 12 frames a second.
+constexpr int kLightFrameSize = 64;
+constexpr uint8_t kLightGrid = 4;
+constexpr float kLightFps = 12.0f;
 
 void SetUp(cSprite& sprite, const char* texture, const atlas::cTexRect& source)
 {
@@ -206,12 +210,55 @@ void cGame::DrawLandingArrows()
     }
 }
 
+AirplaneSprites& cGame::SpritesOf(const cAirplane& airplane)
+{
+    std::unique_ptr<AirplaneSprites>& sprites = airplaneSprites[&airplane];
+    if (sprites == nullptr)
+    {
+        sprites = std::make_unique<AirplaneSprites>();
+        sprites->body.texture = g_textureManager->GetTexture("plane.tga", false);
+        sprites->body.CreateResources();
+        cSprite& lights = sprites->lights;
+        lights.texture = g_textureManager->GetTexture("planeLight.tga", false);
+        lights.width = kLightFrameSize;
+        lights.height = kLightFrameSize;
+        lights.columns = kLightGrid;
+        lights.rows = kLightGrid;
+        lights.fps = kLightFps;
+        lights.CreateResources();
+        lights.PlayAnimation(true);
+    }
+    return *sprites;
+}
+
+// The airplane turns, grows or shrinks and fades with its model; its lights blink on with game time. Where
+// it is drawn is read from the model when drawing, since a bounce moves it without placing it.
+void cGame::OnAirplanePlaced(const cAirplane& airplane, float dt)
+{
+    AirplaneSprites& sprites = SpritesOf(airplane);
+    for (cSprite* sprite : {&sprites.body, &sprites.lights})
+    {
+        sprite->angle = airplane.heading + 180.0f;
+        sprite->scaleX = airplane.scale;
+        sprite->scaleY = airplane.scale;
+        sprite->SetColor(1.0f, 1.0f, 1.0f, airplane.alpha);
+    }
+    sprites.lights.UpdateAnimation(dt);
+}
+
+void cGame::OnAirplaneRemoved(const cAirplane& airplane)
+{
+    airplaneSprites.erase(&airplane);
+}
+
 void cGame::DrawAirplaneBodies()
 {
     for (size_t i = 0; i < airplanes.size(); ++i)
     {
         const cAirplane& airplane = *airplanes[i];
-        cRenderer::GetInstance()->DrawSprite(airplane.planeSprite.get());
+        cSprite& body = SpritesOf(airplane).body;
+        body.position = airplane.drawnPosition;
+        cRenderer::GetInstance()->DrawSprite(&body);
         if (static_cast<int>(i) != selectedPlane && airplane.state != cAirplane::Landing)
         {
             DrawCallSign(airplane);
@@ -244,7 +291,9 @@ void cGame::DrawLights()
 {
     for (const auto& airplane : airplanes)
     {
-        cRenderer::GetInstance()->DrawSprite(airplane->lightSprite.get());
+        cSprite& lights = SpritesOf(*airplane).lights;
+        lights.position = airplane->drawnPosition;
+        cRenderer::GetInstance()->DrawSprite(&lights);
     }
 }
 
@@ -289,7 +338,7 @@ void cGame::DrawSelectedAirplane()
     view.marker.texture = selectionTexture;
     DrawAt(view.marker, airplane.position.x, airplane.position.y);
 
-    const cVector2 body = airplane.planeSprite->position;
+    const cVector2 body = airplane.drawnPosition;
     const auto placeArrow = [&body](cSprite& arrow, float heading, float speed)
     {
         const cVector2 at = body + HeadingToVector(heading) * control::kArrowAhead;
@@ -341,7 +390,7 @@ void cGame::DrawHoveredMarker()
         return;
     }
     view.marker.texture = overTexture;
-    const cVector2 at = airplanes[static_cast<size_t>(hoveredPlane)]->planeSprite->position;
+    const cVector2 at = airplanes[static_cast<size_t>(hoveredPlane)]->drawnPosition;
     DrawAt(view.marker, at.x, at.y);
 }
 

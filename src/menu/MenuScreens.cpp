@@ -3,7 +3,7 @@
 #include "gfx/Sprite.h"
 #include "gfx/TextureManager.h"
 #include "gfx/TextureTable.h"
-#include "gfx/VirtualScreen.h"
+#include "math/VirtualScreen.h"
 #include "menu/Menu.h"
 #include "menu/MenuActions.h"
 #include "platform/TextFormat.h"
@@ -236,10 +236,10 @@ void cMenu::BuildProfiles()
 void cMenu::BuildMap()
 {
     using namespace atlas::map;
-    auto& screen = screens[kMapScreen];
-    screen = MakeScreen("map", 0, 0, atlas::map::screen);
-    screen->escapeButton =
-        AddImageButton(*screen, static_cast<int>(backButtonSlot.x), static_cast<int>(backButtonSlot.y),
+    auto& mapScreen = screens[kMapScreen];
+    mapScreen = MakeScreen("map", 0, 0, atlas::map::screen);
+    mapScreen->escapeButton =
+        AddImageButton(*mapScreen, static_cast<int>(backButtonSlot.x), static_cast<int>(backButtonSlot.y),
                        {atlas::buttons::backNormal, atlas::buttons::backHover}, menuaction::BackToMainMenu);
     plat::cTexture* mapTexture = Texture("map");
     plat::cTexture* buttons = Texture("buttons");
@@ -267,7 +267,7 @@ void cMenu::BuildMap()
         button->toggle = true;
         button->hoverHighlight = false;
         button->callback = menuaction::Level;
-        screen->AddButton(button);
+        mapScreen->AddButton(button);
         levelButtons[static_cast<size_t>(i)] = button;
     }
 }
@@ -288,15 +288,15 @@ void cMenu::BuildNotice()
 void cMenu::BuildDifficulty()
 {
     using namespace atlas::difficulty;
-    auto& screen = screens[kDifficultyScreen];
-    screen = MakeScreen("difficulty", kPanelX, kPanelY, atlas::difficulty::screen);
+    auto& difficultyScreen = screens[kDifficultyScreen];
+    difficultyScreen = MakeScreen("difficulty", kPanelX, kPanelY, atlas::difficulty::screen);
     const sImages images[] = {{easyNormal, easyHover},
                               {normalNormal, normalHover},
                               {hardNormal, hardHover},
                               {impossibleNormal, impossibleHover}};
     for (size_t d = 0; d < difficultyButtons.size(); ++d)
     {
-        difficultyButtons[d] = AddImageButton(*screen, kMenuButtonX, kDifficultyRows[d], images[d],
+        difficultyButtons[d] = AddImageButton(*difficultyScreen, kMenuButtonX, kDifficultyRows[d], images[d],
                                               menuaction::Difficulty, "difficulty");
     }
 }

@@ -47,6 +47,9 @@ void TranslateWindowEvent(const SDL_WindowEvent& event)
         // The move has ended by the time the event arrives.
         Post(kMsgExitSizeMove, 0);
         break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        EventState().displayChanged = true;
+        break;
     default:
         break;
     }

@@ -24,6 +24,8 @@ struct sEventState
     bool displayRequired = false;
     // The renderer's targets or device were reset under us; textures must be uploaded again.
     bool renderReset = false;
+    // The window went to another display, whose refresh rate may differ.
+    bool displayChanged = false;
     void* mainWindow = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/EventState.h"
 #include "platform/ScreenGeometry.h"
+#include "platform/System.h"
 #include "platform/Window.h"
 
 #include <SDL.h>
@@ -23,6 +24,8 @@ SDL_Color UnpackColour(uint32_t argb)
             static_cast<uint8_t>(argb >> 24)};
 }
 
+// The software renderer is never asked to wait for the retrace: it cannot, and SDL would stand in with
+// sleeps of whole milliseconds (62.5 frames a second for 60 Hz); the device's pacer holds its frames instead.
 SDL_Renderer* CreateSdlRenderer(SDL_Window* window, bool waitForRetrace)
 {
     const Uint32 vsync = waitForRetrace ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -32,6 +35,33 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, bool waitForRetrace)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     return renderer;
+}
+
+uint32_t RendererFlags(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 ? info.flags : 0;
+}
+
+// A display that does not tell its refresh rate (a virtual one) is taken to refresh at the common rate.
+constexpr int kUsualRefreshRate = 60;
+
+// Counter units per refresh of the display the window is on; 0 where no display shows the frames (SDL's
+// dummy and offscreen drivers).
+int64_t RefreshPeriod(SDL_Window* window)
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (window == nullptr || driver == nullptr || std::strcmp(driver, "dummy") == 0 ||
+        std::strcmp(driver, "offscreen") == 0)
+    {
+        return 0;
+    }
+    SDL_DisplayMode mode{};
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    const int rate = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                         ? mode.refresh_rate
+                         : kUsualRefreshRate;
+    return QueryCounterFrequency() / rate;
 }
 
 // Device pixel centres lie on whole coordinates, the window's half a pixel further on. A hair less than half
@@ -46,10 +76,12 @@ float ClampCoordinate(float value)
 
 // A rectangle copy is mapped exactly by every renderer, where its triangles are not: SDL's software
 // rasteriser repeats and drops texels, and texture coordinates past the edge would have to be clamped per
-// vertex.
-void CopyTexels(SDL_Renderer* renderer, SDL_Texture* texture, const sTexelCopy& copy, uint32_t tint)
+// vertex. Scaled, it is still far cheaper than triangles on the software renderer, and needs no cutting
+// there.
+void CopyTexels(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                uint32_t tint)
 {
-    if (copy.width <= 0 || copy.height <= 0)
+    if (source.w <= 0 || source.h <= 0)
     {
         return;
     }
@@ -57,9 +89,7 @@ void CopyTexels(SDL_Renderer* renderer, SDL_Texture* texture, const sTexelCopy& 
     const SDL_Color c = UnpackColour(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_Rect source{copy.sourceX, copy.sourceY, copy.width, copy.height};
-    const SDL_Rect target{copy.x, copy.y, copy.width, copy.height};
-    SDL_RenderCopy(renderer, texture, &source, &target);
+    SDL_RenderCopyF(renderer, texture, &source, &target);
 }
 } // namespace
 
@@ -147,6 +177,17 @@ cGraphicsDevice::cGraphicsDevice(void* sdlRenderer, const sPresentParams& params
     int height = 0;
     SDL_GetRendererOutputSize(AsSdl(renderer), &width, &height);
     viewport = {0, 0, width, height, 0.0f, 1.0f};
+    WatchDisplay();
+}
+
+void cGraphicsDevice::WatchDisplay()
+{
+    SDL_Renderer* r = AsSdl(renderer);
+    const uint32_t flags = RendererFlags(r);
+    pacer.SetRefreshPeriod(RefreshPeriod(SDL_RenderGetWindow(r)));
+    pacer.SetPresentWaits(present.waitForRetrace && (flags & SDL_RENDERER_ACCELERATED) != 0 &&
+                          (flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    EventState().displayChanged = false;
 }
 
 cGraphicsDevice::~cGraphicsDevice()
@@ -186,7 +227,11 @@ Result cGraphicsDevice::Reset(const sPresentParams& params)
         return kErrInvalidCall;
     }
     present = params;
-    SDL_RenderSetVSync(AsSdl(renderer), params.waitForRetrace ? 1 : 0);
+    if ((RendererFlags(AsSdl(renderer)) & SDL_RENDERER_ACCELERATED) != 0)
+    {
+        SDL_RenderSetVSync(AsSdl(renderer), params.waitForRetrace ? 1 : 0);
+    }
+    WatchDisplay();
     ReuploadTextures();
     needsReset = false;
     EventState().renderReset = false;
@@ -237,6 +282,14 @@ void cGraphicsDevice::EndScene() {}
 void cGraphicsDevice::Present()
 {
     SDL_RenderPresent(AsSdl(renderer));
+    if (EventState().displayChanged)
+    {
+        WatchDisplay();
+    }
+    if (pacer.HasDisplay())
+    {
+        SleepUntilCounter(pacer.NextFrameStart(QueryCounter()));
+    }
 }
 
 void cGraphicsDevice::SetWorldTransform(const cMatrix4& world)
@@ -348,12 +401,26 @@ void cGraphicsDevice::DrawQuadStrip(uint32_t firstVertex)
 
 void cGraphicsDevice::DrawScreenQuad(cTexture* withTexture, const sScreenVertex (&quad)[4])
 {
-    sTexelCopy copy;
-    if (withTexture != nullptr && withTexture->native != nullptr &&
-        FindTexelCopy(quad, withTexture->Width(), withTexture->Height(), copy))
+    if (withTexture != nullptr && withTexture->native != nullptr)
     {
-        CopyTexels(AsSdl(renderer), static_cast<SDL_Texture*>(withTexture->native), copy, quad[0].colour);
-        return;
+        auto* sdlTexture = static_cast<SDL_Texture*>(withTexture->native);
+        sTexelCopy copy;
+        if (FindTexelCopy(quad, withTexture->Width(), withTexture->Height(), copy))
+        {
+            CopyTexels(AsSdl(renderer), sdlTexture, {copy.sourceX, copy.sourceY, copy.width, copy.height},
+                       {static_cast<float>(copy.x), static_cast<float>(copy.y),
+                        static_cast<float>(copy.width), static_cast<float>(copy.height)},
+                       quad[0].colour);
+            return;
+        }
+        sStretchedCopy stretched;
+        if (FindStretchedCopy(quad, withTexture->Width(), withTexture->Height(), stretched))
+        {
+            CopyTexels(AsSdl(renderer), sdlTexture,
+                       {stretched.sourceX, stretched.sourceY, stretched.sourceWidth, stretched.sourceHeight},
+                       {stretched.x, stretched.y, stretched.width, stretched.height}, quad[0].colour);
+            return;
+        }
     }
     const sScreenVertex triangles[6] = {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]};
     DrawScreenTriangles(withTexture, triangles, 6);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/Matrix4.h"
+#include "platform/FramePacer.h"
 
 #include <cstdint>
 #include <memory>
@@ -153,6 +154,9 @@ public:
     void Clear(uint32_t argb);
     Result BeginScene();
     void EndScene();
+    // Shows the frame. Where that does not wait for the display's retrace (full-screen, the software
+    // renderer, a driver that ignores the request), then sleeps until the display's next refresh is due: the
+    // next frame, and the input it reads, starts then, and no more frames are made than the display can show.
     void Present();
 
     void SetWorldTransform(const cMatrix4& world);
@@ -195,6 +199,8 @@ private:
     friend class cVertexBuffer;
     cGraphicsDevice(void* renderer, const sPresentParams& params);
     void ReuploadTextures();
+    // The pacer's view of the display the window is on and of how presenting waits.
+    void WatchDisplay();
 
     void* renderer;
     sPresentParams present;
@@ -212,5 +218,6 @@ private:
     std::vector<cTexture*> textures;
     Result forcedLevel = kOk;
     bool needsReset = false;
+    cFramePacer pacer;
 };
 } // namespace plat

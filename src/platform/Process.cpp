@@ -6,15 +6,22 @@
 
 namespace plat
 {
-std::string ExecutableFolder(const char* argv0)
+std::string ExecutableFolder(const std::string& argv0)
 {
-    std::error_code error;
-    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error && argv0 != nullptr)
+    if (char* base = SDL_GetBasePath())
     {
-        executable = std::filesystem::absolute(argv0, error);
+        // The folder with a separator at its end.
+        std::string folder = base;
+        SDL_free(base);
+        if (folder.size() > 1)
+        {
+            folder.pop_back();
+        }
+        return folder;
     }
-    if (error || !executable.has_parent_path())
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::absolute(argv0, error);
+    if (argv0.empty() || error || !executable.has_parent_path())
     {
         return {};
     }

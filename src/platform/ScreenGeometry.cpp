@@ -36,17 +36,24 @@ bool Near(float a, float b)
     return std::fabs(a - b) <= kSnap;
 }
 
-// Pixels first .. first + count - 1 of one axis show texels source .. source + count - 1.
-struct sTexelSpan
+// The nearest whole number, halves away from zero; a value within kSnap of a half counts as the half.
+float RoundSnapped(float value)
 {
-    int first = 0;
+    return value >= 0.0f ? std::floor(value + 0.5f + kSnap) : std::ceil(value - 0.5f - kSnap);
+}
+
+// One axis of an upright quad: texels source .. source + count - 1, `scale` pixels each, from `first` on.
+struct sAxis
+{
+    float first = 0.0f;
     int source = 0;
     int count = 0;
+    float scale = 1.0f;
 };
 
-// One axis of a quad running from `low` to `high` on screen and from `start` to `end` in texels. Only an
-// unscaled, unmirrored span whose pixel centres fall on texel centres is a copy.
-bool FindTexelSpan(float low, float high, float start, float end, sTexelSpan& span)
+// The axis of a quad running from `low` to `high` on screen and from `start` to `end` in texels, unmirrored:
+// it shows the texels whose centres lie in [start, end), each where the quad's mapping puts it.
+bool MapAxis(float low, float high, float start, float end, sAxis& axis)
 {
     for (const float value : {low, high, start, end})
     {
@@ -55,30 +62,61 @@ bool FindTexelSpan(float low, float high, float start, float end, sTexelSpan& sp
             return false;
         }
     }
-    if (!(high > low) || !Near(end - start, high - low))
+    if (!(high > low) || !(end > start))
     {
         return false;
     }
-    // The pixels whose centres lie in [low, high); a centre on an edge counts as inside on the low side.
-    const float first = std::ceil(low - 0.5f - kSnap);
-    const float pastLast = std::ceil(high - 0.5f - kSnap);
-    const float sample = start + (first + 0.5f - low);
-    const float texel = std::floor(sample);
-    if (!Near(sample - texel, 0.5f))
-    {
-        return false;
-    }
-    span = {static_cast<int>(first), static_cast<int>(texel), static_cast<int>(pastLast - first)};
+    const float firstTexel = std::ceil(start - 0.5f - kSnap);
+    const float pastLastTexel = std::ceil(end - 0.5f - kSnap);
+    axis.scale = (high - low) / (end - start);
+    axis.first = low + (firstTexel - start) * axis.scale;
+    axis.source = static_cast<int>(firstTexel);
+    axis.count = static_cast<int>(pastLastTexel - firstTexel);
     return true;
 }
 
 // Texels outside [0, size) are left out, with the pixels that would show them.
-void CutToTexture(sTexelSpan& span, int size)
+void CutToTexture(sAxis& axis, int size)
 {
-    const int before = std::max(0, -span.source);
-    span.first += before;
-    span.source += before;
-    span.count = std::max(0, std::min(span.count - before, size - span.source));
+    const int before = std::max(0, -axis.source);
+    axis.first += static_cast<float>(before) * axis.scale;
+    axis.source += before;
+    axis.count = std::max(0, std::min(axis.count - before, size - axis.source));
+}
+
+bool IsUprightOneColour(const sScreenVertex* quad)
+{
+    const bool upright = Near(quad[0].y, quad[1].y) && Near(quad[2].y, quad[3].y) &&
+                         Near(quad[0].x, quad[2].x) && Near(quad[1].x, quad[3].x) && quad[0].v == quad[1].v &&
+                         quad[2].v == quad[3].v && quad[0].u == quad[2].u && quad[1].u == quad[3].u;
+    return upright && quad[1].colour == quad[0].colour && quad[2].colour == quad[0].colour &&
+           quad[3].colour == quad[0].colour;
+}
+
+// Both axes of an upright quad of one colour, cut to the texture.
+bool MapQuad(const sScreenVertex* quad, int textureWidth, int textureHeight, sAxis& across, sAxis& down,
+             bool wholePixels)
+{
+    if (!IsUprightOneColour(quad) || textureWidth <= 0 || textureHeight <= 0)
+    {
+        return false;
+    }
+    const float texW = static_cast<float>(textureWidth);
+    const float texH = static_cast<float>(textureHeight);
+    if (!MapAxis(quad[0].x, quad[1].x, quad[0].u * texW, quad[1].u * texW, across) ||
+        !MapAxis(quad[0].y, quad[2].y, quad[0].v * texH, quad[2].v * texH, down))
+    {
+        return false;
+    }
+    if (wholePixels)
+    {
+        // Pixel p spans [p, p + 1): a quad between pixels moves by less than half a pixel onto whole ones.
+        across.first = RoundSnapped(across.first);
+        down.first = RoundSnapped(down.first);
+    }
+    CutToTexture(across, textureWidth);
+    CutToTexture(down, textureHeight);
+    return true;
 }
 
 uint32_t MixColours(uint32_t a, uint32_t b)
@@ -124,27 +162,34 @@ void AppendSplit(const sScreenVertex& a, const sScreenVertex& b, const sScreenVe
 
 bool FindTexelCopy(const sScreenVertex* quad, int textureWidth, int textureHeight, sTexelCopy& copy)
 {
-    const bool upright = Near(quad[0].y, quad[1].y) && Near(quad[2].y, quad[3].y) &&
-                         Near(quad[0].x, quad[2].x) && Near(quad[1].x, quad[3].x) && quad[0].v == quad[1].v &&
-                         quad[2].v == quad[3].v && quad[0].u == quad[2].u && quad[1].u == quad[3].u;
-    const bool oneColour = quad[1].colour == quad[0].colour && quad[2].colour == quad[0].colour &&
-                           quad[3].colour == quad[0].colour;
-    if (!upright || !oneColour || textureWidth <= 0 || textureHeight <= 0)
+    sAxis across;
+    sAxis down;
+    if (!MapQuad(quad, textureWidth, textureHeight, across, down, true) || !Near(across.scale, 1.0f) ||
+        !Near(down.scale, 1.0f))
     {
         return false;
     }
-    const float texW = static_cast<float>(textureWidth);
-    const float texH = static_cast<float>(textureHeight);
-    sTexelSpan across;
-    sTexelSpan down;
-    if (!FindTexelSpan(quad[0].x, quad[1].x, quad[0].u * texW, quad[1].u * texW, across) ||
-        !FindTexelSpan(quad[0].y, quad[2].y, quad[0].v * texH, quad[2].v * texH, down))
+    copy = {across.source, down.source, static_cast<int>(across.first), static_cast<int>(down.first),
+            across.count,  down.count};
+    return true;
+}
+
+bool FindStretchedCopy(const sScreenVertex* quad, int textureWidth, int textureHeight, sStretchedCopy& copy)
+{
+    sAxis across;
+    sAxis down;
+    if (!MapQuad(quad, textureWidth, textureHeight, across, down, false))
     {
         return false;
     }
-    CutToTexture(across, textureWidth);
-    CutToTexture(down, textureHeight);
-    copy = {across.source, down.source, across.first, down.first, across.count, down.count};
+    copy = {across.source,
+            down.source,
+            across.count,
+            down.count,
+            across.first,
+            down.first,
+            static_cast<float>(across.count) * across.scale,
+            static_cast<float>(down.count) * down.scale};
     return true;
 }
 

@@ -31,10 +31,29 @@ struct sTexelCopy
 };
 
 // Whether the quad (corners in strip order: top-left, top-right, bottom-left, bottom-right) is upright,
-// unscaled, of one colour and samples every pixel at a texel centre, so that it shows its texels one per
-// pixel. `copy` then receives the pixels it covers and their texels, cut at the texture's edges (it may be
-// empty).
+// unscaled and of one colour, so that it can show its texels one per pixel. `copy` then receives the pixels
+// and texels: the texels whose centres the quad spans, at the whole pixels nearest to where they would be
+// sampled (a quad between pixels moves by less than half a pixel, halves away from zero), cut at the
+// texture's edges (it may be empty).
 bool FindTexelCopy(const sScreenVertex* quad, int textureWidth, int textureHeight, sTexelCopy& copy);
+
+// A rectangle of texels stretched over a rectangle of the back buffer.
+struct sStretchedCopy
+{
+    int sourceX = 0;
+    int sourceY = 0;
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+// Whether the quad is upright, unmirrored and of one colour at any scale: `copy` then receives the texels
+// whose centres it spans, stretched over the place the quad gives them, cut at the texture's edges (it may be
+// empty). SDL draws such a quad as a scaled copy, never through its triangle rasteriser.
+bool FindStretchedCopy(const sScreenVertex* quad, int textureWidth, int textureHeight, sStretchedCopy& copy);
 
 // Whether the triangle has a horizontal or vertical edge along which the texture runs in another direction.
 bool HasTurnedTextureMapping(const sScreenVertex* triangle);

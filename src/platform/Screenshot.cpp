@@ -24,8 +24,12 @@ std::string DateTimeStamp()
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     char text[32];
-    if (localtime_r(&now, &local) == nullptr ||
-        std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local) == 0)
+#ifdef _WIN32
+    const bool converted = localtime_s(&local, &now) == 0;
+#else
+    const bool converted = localtime_r(&now, &local) != nullptr;
+#endif
+    if (!converted || std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local) == 0)
     {
         return "unknown-time";
     }
@@ -67,14 +71,14 @@ std::optional<std::string> SaveScreenshot(const std::string& folder, const std::
         return std::nullopt;
     }
 
-    // "x" opens only a file that does not exist yet, so even a concurrent writer cannot be overwritten.
+    // Only a file that does not exist yet is opened, so even a concurrent writer cannot be overwritten.
     const std::string stem = base + "/aerovinta-" + DateTimeStamp();
     std::string path;
     FILE* file = nullptr;
     for (int n = 1; file == nullptr && n <= kMaxNamesPerSecond; ++n)
     {
         path = stem + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".png";
-        file = std::fopen(path.c_str(), "wbx");
+        file = CreateNewFile(path);
         if (file == nullptr && errno != EEXIST)
         {
             Fail("cannot create", path);

@@ -1,9 +1,9 @@
 #include "platform/System.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <cmath>
-#include <pthread.h>
-#include <sched.h>
+#include <thread>
 
 namespace plat
 {
@@ -40,35 +40,14 @@ void SleepMilliseconds(uint32_t milliseconds)
     SDL_Delay(milliseconds);
 }
 
-uint64_t LowestProcessorMask(uint64_t mask)
+void SleepUntilCounter(int64_t counter)
 {
-    return mask & (~mask + 1);
-}
-
-bool PinThreadToLowestProcessor()
-{
-    cpu_set_t processSet;
-    CPU_ZERO(&processSet);
-    if (sched_getaffinity(0, sizeof processSet, &processSet) != 0)
+    const int64_t left = counter - QueryCounter();
+    if (left > 0)
     {
-        return false;
+        // Finer than SDL's whole milliseconds: a refresh period is not a whole number of them.
+        std::this_thread::sleep_for(std::chrono::duration<double>(
+            static_cast<double>(left) / static_cast<double>(QueryCounterFrequency())));
     }
-    uint64_t processMask = 0;
-    for (int cpu = 0; cpu < 64; ++cpu)
-    {
-        if (CPU_ISSET(cpu, &processSet))
-        {
-            processMask |= uint64_t{1} << cpu;
-        }
-    }
-    const uint64_t threadMask = LowestProcessorMask(processMask);
-    if (threadMask == 0)
-    {
-        return false;
-    }
-    cpu_set_t threadSet;
-    CPU_ZERO(&threadSet);
-    CPU_SET(__builtin_ctzll(threadMask), &threadSet);
-    return pthread_setaffinity_np(pthread_self(), sizeof threadSet, &threadSet) == 0;
 }
 } // namespace plat

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// Clock, threads and processors.
+// Clock and sleeping.
 namespace plat
 {
 int64_t QueryCounter();
@@ -12,10 +12,6 @@ int64_t QueryCounterFrequency();
 void SetCounterStepForTesting(double seconds);
 
 void SleepMilliseconds(uint32_t milliseconds);
-
-// The lowest set bit of a processor mask (mask AND its two's-complement negation); 0 stays 0.
-uint64_t LowestProcessorMask(uint64_t mask);
-
-// Pins the calling thread to the lowest processor the process may run on; false when the mask is unknown.
-bool PinThreadToLowestProcessor();
+// Sleeps until the counter reaches `counter`; returns at once when it has.
+void SleepUntilCounter(int64_t counter);
 } // namespace plat

@@ -1,16 +1,16 @@
 #include "app/GameFolder.h"
 
+#include "support/TestSystem.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 // The executable's own folder wins when it holds the game; a folder missing any part does not count.
 TEST(GameFolderTest, OwnFolderFirstThenTheSharedOneAndOnlyWhenComplete)
 {
-    std::string pattern = (fs::temp_directory_path() / "aerovinta-folders-XXXXXX").string();
-    const fs::path root = mkdtemp(pattern.data());
+    const fs::path root = MakeTempFolder("aerovinta-folders");
     const fs::path bin = root / "bin";
     const fs::path share = root / "share" / "aerovinta";
     const std::vector<std::string> candidates = GameFolderCandidates(bin.string());

@@ -1,22 +1,17 @@
 #pragma once
 
+#include "support/TestSystem.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // A folder of its own under the system's temporary folder, removed with the object.
 class cTempFolder
 {
 public:
-    cTempFolder()
-    {
-        static int counter = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("aerovinta_audio_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(path);
-    }
+    cTempFolder() { path = MakeTempFolder("aerovinta-audio"); }
     ~cTempFolder() { std::filesystem::remove_all(path); }
     std::string File(const std::string& name) const { return (path / name).string(); }
 

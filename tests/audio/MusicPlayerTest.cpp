@@ -3,10 +3,12 @@
 #include "AudioTestFiles.h"
 #include "ToneTrack.h"
 #include "platform/portable/FileSystem.h"
+#include "support/ThreadCount.h"
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vorbis/vorbisfile.h>
@@ -87,6 +89,13 @@ protected:
         return condition();
     }
 
+    // A switch-now request returns at once; the music thread starts the track.
+    void SwitchNowAndWait(const std::string& track)
+    {
+        player->PlayMusic(track.c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+        ASSERT_TRUE(Eventually([&] { return Playing(); }));
+    }
+
     static cTempFolder* tracks;
     plat::cSoundDevice device;
     std::unique_ptr<cMusicPlayer> player = std::make_unique<cMusicPlayer>(&device);
@@ -98,7 +107,7 @@ TEST_F(MusicPlayerTest, FirstRequestSwitchesNowAndShortTracksRepeatWithinTheBloc
 {
     const std::string tone = Track("tone.ogg");
     player->PlayMusic(tone.c_str(), cMusicPlayer::MODE_SWITCH_SOON);
-    ASSERT_TRUE(Playing());
+    ASSERT_TRUE(Eventually([&] { return Playing(); }));
     // Both halves hold the first two blocks of the one-second track played over and over.
     EXPECT_EQ(Stream(0, cMusicPlayer::kBufferSize), LoopedTrack(tone, cMusicPlayer::kBufferSize));
     EXPECT_EQ(player->GetStreamBuffer()->GetPosition(), 0u);
@@ -109,7 +118,7 @@ TEST_F(MusicPlayerTest, FirstRequestSwitchesNowAndShortTracksRepeatWithinTheBloc
 TEST_F(MusicPlayerTest, TheThreadRefillsTheHalfPlaybackLeft)
 {
     const std::string tone = Track("tone.ogg");
-    player->PlayMusic(tone.c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+    SwitchNowAndWait(tone);
     const std::vector<uint8_t> expected = LoopedTrack(tone, 3 * kHalf);
     const std::vector<uint8_t> third(expected.begin() + 2 * kHalf, expected.end());
     Mix(kHalf / 4);
@@ -120,7 +129,7 @@ TEST_F(MusicPlayerTest, TheThreadRefillsTheHalfPlaybackLeft)
 
 TEST_F(MusicPlayerTest, SwitchSoonHappensOnTheMusicThread)
 {
-    player->PlayMusic(Track("tone.ogg").c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+    SwitchNowAndWait(Track("tone.ogg"));
     Mix(1000);
     const std::string other = Track("other.ogg");
     player->PlayMusic(other.c_str(), cMusicPlayer::MODE_SWITCH_SOON);
@@ -133,7 +142,7 @@ TEST_F(MusicPlayerTest, SwitchSoonHappensOnTheMusicThread)
 TEST_F(MusicPlayerTest, MissingFileInSwitchNowLeavesSilenceUntilTheNextTrack)
 {
     const std::string tone = Track("tone.ogg");
-    player->PlayMusic(tone.c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+    SwitchNowAndWait(tone);
     const std::string missing = Track("missing.ogg");
     player->PlayMusic(missing.c_str(), cMusicPlayer::MODE_SWITCH_NOW);
     EXPECT_FALSE(Playing());
@@ -152,8 +161,7 @@ TEST_F(MusicPlayerTest, BrokenTracksPlaySilence)
         player->PlayMusic(track.c_str(), cMusicPlayer::MODE_SWITCH_NOW);
         const std::vector<int16_t> out = Mix(4410);
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](int16_t sample) { return sample == 0; }));
-        player->PlayMusic(Track("tone.ogg").c_str(), cMusicPlayer::MODE_SWITCH_NOW);
-        EXPECT_TRUE(Playing());
+        SwitchNowAndWait(Track("tone.ogg"));
     }
 }
 
@@ -174,28 +182,44 @@ TEST_F(MusicPlayerTest, SwitchNowPlaysItsTrackWhileTheThreadIsDecoding)
     const std::string tone = Track("tone.ogg");
     const std::string other = Track("other.ogg");
     const std::vector<uint8_t> start = LoopedTrack(other, 4096);
-    player->PlayMusic(tone.c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+    SwitchNowAndWait(tone);
     // The thread's switch decodes a block over which the one-second track ends again and again; the request
-    // comes at different points of it.
+    // comes at different points of it, and only its own track is heard after it.
     for (int delay = 0; delay <= 30; delay += 3)
     {
         SCOPED_TRACE(delay);
         player->PlayMusic(tone.c_str(), cMusicPlayer::MODE_SWITCH_SOON);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         player->PlayMusic(other.c_str(), cMusicPlayer::MODE_SWITCH_NOW);
-        ASSERT_TRUE(Playing());
-        ASSERT_EQ(Stream(0, 4096), start);
+        ASSERT_TRUE(Eventually([&] { return Playing() && Stream(0, 4096) == start; }));
     }
+}
+
+// The caller's frame never waits for the decoder: the request returns while the thread cannot even write the
+// stream, the old track is silent at once, and the new one starts as soon as the thread can.
+TEST_F(MusicPlayerTest, SwitchNowReturnsBeforeTheTrackIsDecoded)
+{
+    const std::string tone = Track("tone.ogg");
+    const std::string other = Track("other.ogg");
+    SwitchNowAndWait(tone);
+    player->GetStreamBuffer()->Lock(0, kHalf);
+    auto request = std::async(std::launch::async,
+                              [&] { player->PlayMusic(other.c_str(), cMusicPlayer::MODE_SWITCH_NOW); });
+    const bool returned = request.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    const bool playingMeanwhile = Playing();
+    player->GetStreamBuffer()->Unlock();
+    request.wait();
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(playingMeanwhile);
+    EXPECT_TRUE(Eventually([&] { return Playing() && Stream(0, 4096) == LoopedTrack(other, 4096); }));
 }
 
 TEST_F(MusicPlayerTest, DestructionWaitsForADecodeInProgress)
 {
     const std::string other = Track("other.ogg");
-    player->PlayMusic(other.c_str(), cMusicPlayer::MODE_SWITCH_NOW);
+    SwitchNowAndWait(other);
     const std::vector<uint8_t> expected = LoopedTrack(other, 2 * kHalf + 4096);
     const std::vector<uint8_t> thirdBlock(expected.begin() + 2 * kHalf, expected.end());
-    const auto threads = []
-    { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
     Mix(kHalf / 4);
     // Half 0 gets the third block; the thread goes straight on to decode the fourth.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -204,10 +228,10 @@ TEST_F(MusicPlayerTest, DestructionWaitsForADecodeInProgress)
         std::this_thread::yield();
     }
     ASSERT_EQ(Stream(0, 4096), thirdBlock);
-    const auto before = threads();
+    const long before = ThreadCount();
     player.reset();
     // The music thread has ended, not been left running over freed buffers, when destruction returns.
-    EXPECT_EQ(threads(), before - 1);
+    EXPECT_EQ(ThreadCount(), before - 1);
 }
 
 TEST(MusicPlayerWithoutDevice, DoesNothing)

@@ -2,6 +2,7 @@
 
 #include "AudioTestFiles.h"
 #include "platform/Event.h"
+#include "support/TestSystem.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -178,8 +179,8 @@ TEST(SoundDevice, DiskOutputCarriesTheMixAtItsLevel)
     cTempFolder folder;
     const std::string outputFile = folder.File("out.raw");
     const std::string oldDriver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", outputFile.c_str(), 1);
+    SetEnvironment("SDL_AUDIODRIVER", "disk");
+    SetEnvironment("SDL_DISKAUDIOFILE", outputFile);
     {
         std::unique_ptr<cSoundDevice> device = cSoundDevice::Open();
         ASSERT_NE(device, nullptr);
@@ -194,7 +195,7 @@ TEST(SoundDevice, DiskOutputCarriesTheMixAtItsLevel)
         buffer->Play(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    setenv("SDL_AUDIODRIVER", oldDriver.c_str(), 1);
+    SetEnvironment("SDL_AUDIODRIVER", oldDriver);
 
     std::ifstream file(outputFile, std::ios::binary);
     const std::vector<char> raw{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

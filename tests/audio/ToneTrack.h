@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <vorbis/vorbisenc.h>
 
@@ -61,8 +62,8 @@ inline bool WriteToneTrack(const std::string& path, double seconds, double frequ
                 const double t = static_cast<double>(written + i) / static_cast<double>(rate);
                 for (int c = 0; c < channelCount; ++c)
                 {
-                    channels[c][i] = static_cast<float>(0.5 * std::sin(2.0 * (c + 1) * M_PI * frequency * t) +
-                                                        nextNoise());
+                    channels[c][i] = static_cast<float>(
+                        0.5 * std::sin(2.0 * (c + 1) * std::numbers::pi * frequency * t) + nextNoise());
                 }
             }
             written += count;

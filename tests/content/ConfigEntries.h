@@ -5,6 +5,7 @@
 
 #include "data/ConfigReader.h"
 #include "data/ConfigResource.h"
+#include "support/TestSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +25,7 @@ class ContentCopy
 public:
     explicit ContentCopy(const std::string& name)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "aerovinta-content-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-        {
-            throw std::runtime_error("no temporary folder for " + name);
-        }
-        folder = pattern;
+        folder = MakeTempFolder("aerovinta-content").string();
         file = folder + "/" + name;
         std::filesystem::copy_file(std::string(AEROVINTA_SOURCE_DIR) + "/content/" + name, file);
     }

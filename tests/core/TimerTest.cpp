@@ -3,6 +3,8 @@
 #include "platform/System.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <thread>
 
 TEST(Timer, DeltaIsZeroAfterResetAndMeasuresTicks)
 {
@@ -19,10 +21,22 @@ TEST(Timer, DeltaIsZeroAfterResetAndMeasuresTicks)
     EXPECT_LT(timer.GetDelta(), 0.015f);
 }
 
-TEST(Timer, PinsToTheLowestProcessorOfTheMask)
+// The monotonic clock reads the same on every processor, so nothing is pinned: the main thread, and the sound
+// threads started after the timer, keep every processor the process may use.
+TEST(Timer, PinsNoThread)
 {
-    EXPECT_EQ(plat::LowestProcessorMask(0b1100), 0b0100u);
-    EXPECT_EQ(plat::LowestProcessorMask(0b1), 0b1u);
-    EXPECT_EQ(plat::LowestProcessorMask(0x8000000000000000ull), 0x8000000000000000ull);
-    EXPECT_EQ(plat::LowestProcessorMask(0), 0u);
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    cTimer timer;
+    cpu_set_t after;
+    ASSERT_EQ(sched_getaffinity(0, sizeof after, &after), 0);
+    EXPECT_TRUE(CPU_EQUAL(&before, &after));
+    std::thread(
+        [&before]
+        {
+            cpu_set_t started;
+            ASSERT_EQ(sched_getaffinity(0, sizeof started, &started), 0);
+            EXPECT_TRUE(CPU_EQUAL(&before, &started));
+        })
+        .join();
 }

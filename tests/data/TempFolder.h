@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestSystem.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,11 +14,7 @@
 class TempFolder
 {
 public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "aerovinta-data-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
+    TempFolder() { path = MakeTempFolder("aerovinta-data").string(); }
     ~TempFolder()
     {
         std::error_code error;

@@ -3,8 +3,8 @@
 #include "app/Entry.h"
 #include "core/Application.h"
 #include "data/ProfileStore.h"
-#include "game/Airplane.h"
 #include "game/Game.h"
+#include "game/model/Airplane.h"
 #include "gfx/Renderer.h"
 #include "gfx/Sprite.h"
 #include "platform/System.h"
@@ -66,7 +66,7 @@ protected:
         game().airplanes.push_back(std::make_unique<cAirplane>());
         cAirplane& airplane = *game().airplanes.back();
         airplane.CopyTuning(game().tuning.flight, game().Difficulty());
-        airplane.position = airplane.planeSprite->position = position;
+        airplane.position = airplane.drawnPosition = position;
         airplane.heading = airplane.targetHeading = heading;
         airplane.speed = airplane.targetSpeed = speed;
         airplane.altitude = airplane.targetAltitude = 1000.0f;

@@ -85,13 +85,32 @@ TEST_F(TexelMappingTest, StillSpritesShowTheirSourceRectangle)
         plat::cTexture* texture;
         int width, height;
         float offsetU, offsetV;
+        cVector2 position;
         sExpectedPicture expected;
     } cases[] = {
-        {"offset (5, 7)", square.get(), 32, 24, 5.0f, 7.0f, {184, 138, 32, 24, 5, 7}},
-        {"whole texture", oblong.get(), 0, 0, 0.0f, 0.0f, {176, 130, 48, 40, 0, 0}},
-        {"tinted magenta", square.get(), 32, 24, 5.0f, 7.0f, {184, 138, 32, 24, 5, 7, 0xFFFF00FFu}},
+        {"offset (5, 7)", square.get(), 32, 24, 5.0f, 7.0f, {200.0f, 150.0f}, {184, 138, 32, 24, 5, 7}},
+        {"whole texture", oblong.get(), 0, 0, 0.0f, 0.0f, {200.0f, 150.0f}, {176, 130, 48, 40, 0, 0}},
+        {"tinted magenta",
+         square.get(),
+         32,
+         24,
+         5.0f,
+         7.0f,
+         {200.0f, 150.0f},
+         {184, 138, 32, 24, 5, 7, 0xFFFF00FFu}},
         // Past the texture's edge the quad is cut: texels 40 to 63 across and 50 to 63 down.
-        {"past the edge", square.get(), 32, 24, 40.0f, 50.0f, {184, 138, 24, 14, 40, 50}},
+        {"past the edge", square.get(), 32, 24, 40.0f, 50.0f, {200.0f, 150.0f}, {184, 138, 24, 14, 40, 50}},
+        // Between pixels the corner goes to the nearest pixel, halves away from zero, and every texel stays.
+        {"a third on", square.get(), 32, 24, 5.0f, 7.0f, {200.33f, 150.67f}, {184, 139, 32, 24, 5, 7}},
+        {"half on", square.get(), 32, 24, 5.0f, 7.0f, {200.5f, 150.5f}, {185, 139, 32, 24, 5, 7}},
+        {"odd size on whole units",
+         oblong.get(),
+         47,
+         39,
+         0.0f,
+         0.0f,
+         {200.0f, 150.0f},
+         {177, 131, 47, 39, 0, 0}},
     };
     for (const auto& c : cases)
     {
@@ -102,7 +121,7 @@ TEST_F(TexelMappingTest, StillSpritesShowTheirSourceRectangle)
         sprite.offsetU = c.offsetU;
         sprite.offsetV = c.offsetV;
         sprite.color = c.expected.tintMask;
-        sprite.position = {200.0f, 150.0f};
+        sprite.position = c.position;
         ASSERT_EQ(sprite.CreateResources(), plat::kOk) << c.name;
         int width = 0;
         int height = 0;
@@ -113,21 +132,30 @@ TEST_F(TexelMappingTest, StillSpritesShowTheirSourceRectangle)
 
 TEST_F(TexelMappingTest, AnimatedFrameShowsItsCell)
 {
-    // A 4 x 2 grid of 16 x 16 frames; frame 5 is column 1 of row 1.
+    // A 4 x 2 grid of 16 x 16 frames; frame 5 is column 1 of row 1. Between pixels, the corner goes to the
+    // nearest one, as a still sprite's does.
     const auto texture = MakeTexture(64, 32, Numbered(64, 32));
-    cSprite sprite;
-    sprite.texture = texture.get();
-    sprite.columns = 4;
-    sprite.rows = 2;
-    sprite.width = 16;
-    sprite.height = 16;
-    sprite.position = {300.0f, 300.0f};
-    ASSERT_EQ(sprite.CreateResources(), plat::kOk);
-    sprite.frame = 5;
-    int width = 0;
-    int height = 0;
-    const auto frame = RenderSprites({&sprite}, width, height);
-    EXPECT_EQ(Mismatches(frame, width, *texture, {292, 292, 16, 16, 16, 16}), 0);
+    const struct
+    {
+        cVector2 position;
+        int left, top;
+    } cases[] = {{{300.0f, 300.0f}, 292, 292}, {{300.5f, 300.25f}, 293, 292}};
+    for (const auto& c : cases)
+    {
+        cSprite sprite;
+        sprite.texture = texture.get();
+        sprite.columns = 4;
+        sprite.rows = 2;
+        sprite.width = 16;
+        sprite.height = 16;
+        sprite.position = c.position;
+        ASSERT_EQ(sprite.CreateResources(), plat::kOk);
+        sprite.frame = 5;
+        int width = 0;
+        int height = 0;
+        const auto frame = RenderSprites({&sprite}, width, height);
+        EXPECT_EQ(Mismatches(frame, width, *texture, {c.left, c.top, 16, 16, 16, 16}), 0) << c.left;
+    }
 }
 
 TEST_F(TexelMappingTest, CursorShowsItsWholeImage)

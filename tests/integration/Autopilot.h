@@ -2,8 +2,8 @@
 
 #include "HumanPace.h"
 #include "core/Timer.h"
-#include "game/Airplane.h"
 #include "game/Game.h"
+#include "game/model/Airplane.h"
 #include "math/Geometry.h"
 
 #include <algorithm>

@@ -11,6 +11,7 @@
 #include "support/Events.h"
 #include "support/Player.h"
 #include "support/TempGameFolder.h"
+#include "support/TestSystem.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"
 
@@ -119,8 +120,8 @@ public:
     cFlightSession()
     {
         // Headless with the dummy drivers, whether the program runs alone or under CTest.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SetEnvironment("SDL_VIDEODRIVER", "dummy");
+        SetEnvironment("SDL_AUDIODRIVER", "dummy");
         plat::SetCounterStepForTesting(kFrame);
         plat::OverrideDesktopSizeForTesting({kWindowWidth, kWindowWidth * 9 / 16});
         folder = std::make_unique<TempGameFolder>();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/Airplane.h"
 #include "game/ControlGeometry.h"
 #include "game/Game.h"
+#include "game/model/Airplane.h"
 #include "gfx/Renderer.h"
-#include "gfx/VirtualScreen.h"
 #include "math/Geometry.h"
+#include "math/VirtualScreen.h"
 #include "support/Events.h"
 #include "ui/WindowButton.h"
 #include "ui/WindowContainer.h"

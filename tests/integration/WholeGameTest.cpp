@@ -9,6 +9,7 @@
 #include "platform/portable/FileSystem.h"
 #include "support/Player.h"
 #include "support/TempGameFolder.h"
+#include "support/TestSystem.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"
 
@@ -33,8 +34,8 @@ class WholeGame : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SetEnvironment("SDL_VIDEODRIVER", "dummy");
+        SetEnvironment("SDL_AUDIODRIVER", "dummy");
         plat::SetCounterStepForTesting(kFrame);
         plat::OverrideDesktopSizeForTesting({kDesktopWidth, kDesktopWidth * 9 / 16});
         ASSERT_TRUE(StartUp());

@@ -59,7 +59,7 @@ TEST(ScreenGeometry, LargeTexturedTrianglesAreCutIntoSmallOnes)
     EXPECT_EQ(out.size(), 3u);
 }
 
-TEST(ScreenGeometry, UprightUnscaledQuadsAreTexelCopies)
+TEST(ScreenGeometry, UprightUnscaledQuadsAreTexelCopiesWhereverTheyLie)
 {
     // A 16 x 8 quad at (10, 20) on a 64 x 32 texture, from texel (5, 7), with texel-centre sampling.
     const auto quad = [](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1)
@@ -86,8 +86,26 @@ TEST(ScreenGeometry, UprightUnscaledQuadsAreTexelCopies)
         {"past the far edges", quad(10, 20, 26, 28, 56, 28, 72, 36), true, {56, 28, 10, 20, 8, 4}},
         {"before the near edge", quad(10, 20, 26, 28, -3, 7, 13, 15), true, {0, 7, 13, 20, 13, 8}},
         {"wholly outside", quad(10, 20, 26, 28, 64, 7, 80, 15), true, {64, 7, 10, 20, 0, 8}},
-        // Samples between texels, scaled or mirrored quads stay triangles.
-        {"between texels", quad(10, 20, 26, 28, 5.5f, 7, 21.5f, 15), false, {}},
+        // Between whole pixels a quad lands on the nearest, halves away from zero: the device's layout a
+        // third, two thirds and half a pixel on, half a pixel before zero, and texel edges on pixel centres.
+        {"a third on",
+         quad(10.83f, 20.83f, 26.83f, 28.83f, 5.5f, 7.5f, 21.5f, 15.5f),
+         true,
+         {5, 7, 10, 20, 16, 8}},
+        {"two thirds on",
+         quad(11.16f, 21.16f, 27.16f, 29.16f, 5.5f, 7.5f, 21.5f, 15.5f),
+         true,
+         {5, 7, 11, 21, 16, 8}},
+        {"half on",
+         quad(10.996f, 20.996f, 26.996f, 28.996f, 5.5f, 7.5f, 21.5f, 15.5f),
+         true,
+         {5, 7, 11, 21, 16, 8}},
+        {"half before zero",
+         quad(-10.004f, 20.496f, 5.996f, 28.496f, 5.5f, 7.5f, 21.5f, 15.5f),
+         true,
+         {5, 7, -11, 20, 16, 8}},
+        {"between texels", quad(10, 20, 26, 28, 5.5f, 7, 21.5f, 15), true, {5, 7, 10, 20, 16, 8}},
+        // Scaled or mirrored quads stay triangles.
         {"scaled", quad(10, 20, 42, 28, 5, 7, 21, 15), false, {}},
         {"mirrored", quad(26, 20, 10, 28, 5, 7, 21, 15), false, {}},
         {"far off", quad(3e9f, 20, 3e9f + 16, 28, 5, 7, 21, 15), false, {}},
@@ -118,4 +136,42 @@ TEST(ScreenGeometry, UprightUnscaledQuadsAreTexelCopies)
     auto shaded = quad(10, 20, 26, 28, 5, 7, 21, 15);
     shaded[3].colour = 0xFF000000u;
     EXPECT_FALSE(plat::FindTexelCopy(shaded.data(), 64, 32, copy));
+}
+
+TEST(ScreenGeometry, UprightScaledQuadsAreStretchedCopies)
+{
+    // The device's layout of a 16 x 8 sprite from texel (5, 7) of a 64 x 32 texture, at (10, 20) scaled by
+    // `scale`: texel centres on the quad's edges.
+    const auto quad = [](float scale, float u0)
+    {
+        const float x0 = 10.496f;
+        const float y0 = 20.496f;
+        return std::vector<plat::sScreenVertex>{
+            {x0, y0, (u0 + 0.5f) / 64, 7.5f / 32, ~0u},
+            {x0 + 16 * scale, y0, (u0 + 16.5f) / 64, 7.5f / 32, ~0u},
+            {x0, y0 + 8 * scale, (u0 + 0.5f) / 64, 15.5f / 32, ~0u},
+            {x0 + 16 * scale, y0 + 8 * scale, (u0 + 16.5f) / 64, 15.5f / 32, ~0u}};
+    };
+    plat::sStretchedCopy copy;
+    ASSERT_TRUE(plat::FindStretchedCopy(quad(2.0f, 5.0f).data(), 64, 32, copy));
+    EXPECT_EQ(copy.sourceX, 5);
+    EXPECT_EQ(copy.sourceY, 7);
+    EXPECT_EQ(copy.sourceWidth, 16);
+    EXPECT_EQ(copy.sourceHeight, 8);
+    // Each texel two pixels wide, where the quad's mapping puts it: its centre on the quad's edge.
+    EXPECT_NEAR(copy.x, 10.496f - 1.0f, 1e-3f);
+    EXPECT_NEAR(copy.y, 20.496f - 1.0f, 1e-3f);
+    EXPECT_NEAR(copy.width, 32.0f, 1e-3f);
+    EXPECT_NEAR(copy.height, 16.0f, 1e-3f);
+
+    // Past the texture's edge the copy is cut, with the pixels that would show the missing texels.
+    ASSERT_TRUE(plat::FindStretchedCopy(quad(0.5f, 56.0f).data(), 64, 32, copy));
+    EXPECT_EQ(copy.sourceWidth, 8);
+    EXPECT_NEAR(copy.width, 4.0f, 1e-3f);
+
+    // Mirrored: triangles.
+    auto mirrored = quad(2.0f, 5.0f);
+    std::swap(mirrored[0].x, mirrored[1].x);
+    std::swap(mirrored[2].x, mirrored[3].x);
+    EXPECT_FALSE(plat::FindStretchedCopy(mirrored.data(), 64, 32, copy));
 }

@@ -1,3 +1,5 @@
+#include "support/TestSystem.h"
+
 #include <cstdlib>
 
 namespace
@@ -8,8 +10,13 @@ struct HeadlessDrivers
 {
     HeadlessDrivers()
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        for (const char* driver : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"})
+        {
+            if (std::getenv(driver) == nullptr)
+            {
+                SetEnvironment(driver, "dummy");
+            }
+        }
     }
 } headlessDrivers;
 } // namespace

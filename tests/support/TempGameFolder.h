@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/LevelConfigResource.h"
+#include "support/TestSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 // A private copy of the built game folder: the data files are copied (without their scrambled twins, which
 // the game writes itself), textures and sounds are linked. While it lives, the working directory and the save
@@ -18,8 +18,7 @@ public:
     TempGameFolder()
     {
         namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "aerovinta-game-XXXXXX").string();
-        root = mkdtemp(pattern.data());
+        root = MakeTempFolder("aerovinta-game");
         const fs::path game = AEROVINTA_GAME_DIR;
         fs::create_directories(root / "data");
         for (const auto& entry : fs::directory_iterator(game / "data"))
@@ -29,10 +28,10 @@ public:
                 fs::copy(entry.path(), root / "data" / entry.path().filename());
             }
         }
-        fs::create_directory_symlink(game / "textures", root / "textures");
-        fs::create_directory_symlink(game / "sound", root / "sound");
+        LinkFolder(game / "textures", root / "textures");
+        LinkFolder(game / "sound", root / "sound");
         fs::create_directories(root / "save");
-        setenv("APPDATA", (root / "save").c_str(), 1);
+        SetEnvironment("APPDATA", (root / "save").string());
         previous = fs::current_path();
         fs::current_path(root);
     }

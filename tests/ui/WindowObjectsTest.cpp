@@ -7,6 +7,7 @@
 #include "platform/SoundBuffer.h"
 #include "platform/Window.h"
 #include "support/TempGameFolder.h"
+#include "support/TestSystem.h"
 #include "support/Windowed.h"
 #include "ui/WindowButton.h"
 #include "ui/WindowContainer.h"
@@ -31,7 +32,7 @@ protected:
         // One virtual unit per pixel, so pictures can be compared texel for pixel.
         plat::OverrideDesktopSizeForTesting({1920, 1080});
         // The sounds are counted on the dummy device, whatever sound the machine has.
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SetEnvironment("SDL_AUDIODRIVER", "dummy");
         ASSERT_TRUE(StartUp());
         PlayWindowed();
         g_soundManager->AddSound("menu_move", "sound/menu_move.wav", 1.0f);

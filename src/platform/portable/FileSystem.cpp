@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#endif
 
 namespace plat
 {
@@ -17,6 +22,18 @@ std::string NormalisePath(const std::string& path)
 FILE* OpenFile(const std::string& path, const char* mode)
 {
     return std::fopen(NormalisePath(path).c_str(), mode);
+}
+
+FILE* CreateNewFile(const std::string& path)
+{
+#ifdef _WIN32
+    // The Windows C library knows no "x" mode; an exclusive open is the same.
+    const int descriptor =
+        _open(NormalisePath(path).c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    return descriptor < 0 ? nullptr : _fdopen(descriptor, "wb");
+#else
+    return std::fopen(NormalisePath(path).c_str(), "wbx");
+#endif
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)

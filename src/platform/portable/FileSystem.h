@@ -15,6 +15,10 @@ std::string NormalisePath(const std::string& path);
 // fopen on the normalised path.
 FILE* OpenFile(const std::string& path, const char* mode);
 
+// Opens a file for binary writing only when it does not exist yet, so nothing is ever overwritten; nullptr
+// with errno EEXIST when it does.
+FILE* CreateNewFile(const std::string& path);
+
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 

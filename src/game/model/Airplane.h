@@ -4,14 +4,13 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
-class cGame;
-class cSprite;
+class cLevelModel;
 struct FlightTuning;
 
 // One airplane of a running level: where it is, where it points, how fast and how high it flies, its fuel,
-// the player's commanded targets, its warnings and its two sprites. The game owns it from arrival to removal.
+// the player's commanded targets and its warnings. The level owns it from arrival to removal; the game's view
+// draws it where it was last placed.
 class cAirplane
 {
 public:
@@ -35,24 +34,21 @@ public:
     // The lower outline of the HUD panel at the top right; airplanes may not fly above it.
     static const std::array<cVector2, 8> hudBoundary;
 
-    cAirplane();
-    ~cAirplane();
+    cAirplane() = default;
     cAirplane(const cAirplane&) = delete;
     cAirplane& operator=(const cAirplane&) = delete;
 
     // The game's tuning copies, taken at entry; the fuel factors of the given difficulty.
     void CopyTuning(const FlightTuning& tuning, int difficulty);
 
-    // One frame. dtReal is the unscaled frame time; the game supplies the time scale, the wind, the low-fuel
+    // One frame. dtReal is the unscaled frame time; the level supplies the time scale, the wind, the low-fuel
     // limit and takes the error points for leaving the play area.
-    void Update(cGame& game, float dtReal);
+    void Update(cLevelModel& game, float dtReal);
 
     // Setting a clear flag starts the warning display; clearing the last flag stops it.
     void StartWarning(uint8_t flag);
     void ClearWarning(uint8_t flag);
 
-    std::unique_ptr<cSprite> planeSprite;
-    std::unique_ptr<cSprite> lightSprite;
     float speed = 300.0f;
     float targetSpeed = 300.0f;
     float altitude = 200.0f;
@@ -62,6 +58,9 @@ public:
     float fuel = 0.0f;
     float initialFuel = 0.0f;
     cVector2 position;
+    // Where the airplane was placed to be drawn at the end of its last full update; a bounce returns it
+    // there.
+    cVector2 drawnPosition;
     float scale = 1.0f;
     float alpha = 1.0f;
     std::array<char, 8> label{}; // call sign: a capital letter and three digits
@@ -85,11 +84,11 @@ private:
     void AdvanceDisplayTimers(float dtReal);
     void BurnFuel(float dt, float speedStep, float lowFuelLimit);
     // False when the airplane bounced: the rest of the frame is skipped.
-    bool HandleBoundary(cGame& game, float startHeading);
+    bool HandleBoundary(cLevelModel& game, float startHeading);
     bool BounceOffHud();
     bool BounceOffScreenEdges(float startHeading);
     void UpdateEdgeWarning();
     void RollOnRunway(float dt);
     void ApproachTargets(float speedStep, float altStep, float turnStep);
-    void PlaceSprites(float dt);
+    void Place(cLevelModel& game, float dt);
 };

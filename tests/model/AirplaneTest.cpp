@@ -1,11 +1,10 @@
-#include "GameFixture.h"
-#include "gfx/Sprite.h"
+#include "ModelFixture.h"
 
 #include <cmath>
 
 namespace
 {
-using AirplaneTest = GameTest;
+using AirplaneTest = ModelTest;
 
 struct BounceCase
 {
@@ -138,7 +137,7 @@ TEST_F(AirplaneTest, LowFuelRestartsTheWarningAndKeepsItRunning)
     EXPECT_EQ(airplane.warningFlags, cAirplane::NearEdge | cAirplane::LowFuel);
     EXPECT_FLOAT_EQ(airplane.warningTimer, 0.01f);
     // Away from the edge the low-fuel warning keeps running.
-    airplane.position = airplane.planeSprite->position = {683.0f, 400.0f};
+    airplane.position = airplane.drawnPosition = {683.0f, 400.0f};
     airplane.Update(game(), 0.5f);
     EXPECT_EQ(airplane.warningFlags, cAirplane::LowFuel);
     EXPECT_GT(airplane.warningTimer, 0.0f);

@@ -1,11 +1,9 @@
-#include "game/Airplane.h"
+#include "game/model/Airplane.h"
 
 #include "data/GameTuning.h"
-#include "game/Game.h"
-#include "gfx/Sprite.h"
-#include "gfx/TextureManager.h"
-#include "gfx/VirtualScreen.h"
+#include "game/model/LevelModel.h"
 #include "math/Geometry.h"
+#include "math/VirtualScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +21,6 @@ constexpr float kLandedScale = 0.5f;
 constexpr float kFadeSeconds = 5.0f;
 constexpr float kFadeFromRunwayShare = 0.7f;
 constexpr float kReversalSine = 1e-5f;
-constexpr int kLightFrameSize = 64;
-constexpr uint8_t kLightGrid = 4;
-constexpr float kLightFps = 12.0f;
 
 bool NearHudBoundary(const cVector2& point, float radius, int& segment)
 {
@@ -63,23 +58,6 @@ const std::array<cVector2, 8> cAirplane::hudBoundary = {{
     {1366.0f, 106.0f},
 }};
 
-cAirplane::cAirplane() : planeSprite(std::make_unique<cSprite>()), lightSprite(std::make_unique<cSprite>())
-{
-    planeSprite->texture = g_textureManager->GetTexture("plane.tga", false);
-    planeSprite->CreateResources();
-
-    lightSprite->texture = g_textureManager->GetTexture("planeLight.tga", false);
-    lightSprite->width = kLightFrameSize;
-    lightSprite->height = kLightFrameSize;
-    lightSprite->columns = kLightGrid;
-    lightSprite->rows = kLightGrid;
-    lightSprite->fps = kLightFps;
-    lightSprite->CreateResources();
-    lightSprite->PlayAnimation(true);
-}
-
-cAirplane::~cAirplane() = default;
-
 void cAirplane::CopyTuning(const FlightTuning& tuning, int difficulty)
 {
     speedChangePerSec = tuning.speedChangePerSec;
@@ -92,7 +70,7 @@ void cAirplane::CopyTuning(const FlightTuning& tuning, int difficulty)
     kmPerPixel = tuning.km_per_pixel;
 }
 
-void cAirplane::Update(cGame& game, float dtReal)
+void cAirplane::Update(cLevelModel& game, float dtReal)
 {
     const float dt = dtReal * game.timeScale;
     AdvanceDisplayTimers(dtReal);
@@ -128,7 +106,7 @@ void cAirplane::Update(cGame& game, float dtReal)
     }
 
     ApproachTargets(speedStep, altStep, turnStep);
-    PlaceSprites(dt);
+    Place(game, dt);
 }
 
 void cAirplane::StartWarning(uint8_t flag)
@@ -181,7 +159,7 @@ void cAirplane::BurnFuel(float dt, float speedStep, float lowFuelLimit)
     }
 }
 
-bool cAirplane::HandleBoundary(cGame& game, float startHeading)
+bool cAirplane::HandleBoundary(cLevelModel& game, float startHeading)
 {
     if (!BounceOffHud() && !BounceOffScreenEdges(startHeading))
     {
@@ -190,7 +168,7 @@ bool cAirplane::HandleBoundary(cGame& game, float startHeading)
     }
     // This frame's motion is discarded: the airplane goes back to where it was drawn, pushed inward.
     targetHeading = heading;
-    position = planeSprite->position;
+    position = drawnPosition;
     game.AddErrorPoints(game.tuning.errorPointForPlaneLeavingGameArea, true, static_cast<int>(position.x),
                         static_cast<int>(position.y));
     if (warningFlags == NearEdge)
@@ -211,7 +189,7 @@ bool cAirplane::BounceOffHud()
     const cVector2 d =
         hudBoundary[static_cast<size_t>(segment)] - hudBoundary[static_cast<size_t>(segment) + 1];
     const cVector2 n = UnitVectorClamped({-d.y, d.x});
-    planeSprite->position -= n * kBouncePush;
+    drawnPosition -= n * kBouncePush;
     heading = VectorToHeading(-n);
     return true;
 }
@@ -238,7 +216,7 @@ bool cAirplane::BounceOffScreenEdges(float startHeading)
     }
     heading = VectorToHeading(UnitVectorClamped(v));
 
-    cVector2& drawn = planeSprite->position;
+    cVector2& drawn = drawnPosition;
     if (left)
     {
         if (std::fabs(heading - 90.0f) < 5.0f)
@@ -362,18 +340,8 @@ void cAirplane::ApproachTargets(float speedStep, float altStep, float turnStep)
     }
 }
 
-void cAirplane::PlaceSprites(float dt)
+void cAirplane::Place(cLevelModel& game, float dt)
 {
-    planeSprite->position = position;
-    planeSprite->angle = heading + 180.0f;
-    planeSprite->scaleX = scale;
-    planeSprite->scaleY = scale;
-    planeSprite->SetColor(1.0f, 1.0f, 1.0f, alpha);
-
-    lightSprite->position = planeSprite->position;
-    lightSprite->angle = planeSprite->angle;
-    lightSprite->scaleX = planeSprite->scaleX;
-    lightSprite->scaleY = planeSprite->scaleY;
-    lightSprite->SetColor(1.0f, 1.0f, 1.0f, alpha);
-    lightSprite->UpdateAnimation(dt);
+    drawnPosition = position;
+    game.OnAirplanePlaced(*this, dt);
 }

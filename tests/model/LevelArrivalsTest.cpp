@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "ModelFixture.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 
 namespace
 {
-using GameArrivalsTest = GameTest;
+using LevelArrivalsTest = ModelTest;
 
 EnterZone Zone(int side, int start, int end, bool enterOnLevelStart, float interval)
 {
@@ -21,42 +21,42 @@ EnterZone Zone(int side, int start, int end, bool enterOnLevelStart, float inter
     return zone;
 }
 
-long CountWithHeading(float heading)
+long CountWithHeading(const cLevelModel& level, float heading)
 {
-    return std::count_if(game().airplanes.begin(), game().airplanes.end(),
+    return std::count_if(level.airplanes.begin(), level.airplanes.end(),
                          [heading](const auto& airplane) { return airplane->heading == heading; });
 }
 
-void RunFrames(int frames, float dtReal)
+void RunFrames(cTestLevel& level, int frames, float dtReal)
 {
     for (int frame = 0; frame < frames; ++frame)
     {
-        game().UpdateFrame(dtReal);
+        level.UpdateFrame(dtReal);
     }
 }
 
-TEST_F(GameArrivalsTest, TwoZonesEnteringAtStartShareThePlanesToSchedule)
+TEST_F(LevelArrivalsTest, TwoZonesEnteringAtStartShareThePlanesToSchedule)
 {
     game().tuning.crash_pixelDist = 0.0f;
     game().level.planesToSchedule = game().level.numAirplanesToLand = 3;
     game().level.enterZones = {Zone(1, 100, 200, true, 5.0f), Zone(3, 500, 600, true, 5.0f)};
     game().UpdateFrame(0.1f);
-    EXPECT_EQ(CountWithHeading(0.0f), 1);
-    EXPECT_EQ(CountWithHeading(180.0f), 1);
+    EXPECT_EQ(CountWithHeading(game(), 0.0f), 1);
+    EXPECT_EQ(CountWithHeading(game(), 180.0f), 1);
     EXPECT_TRUE(game().level.enterZones[0].blocked);
-    EXPECT_EQ(game().level.enterZones[1].countdown, cGame::NoMorePlanes);
-    RunFrames(150, 0.1f);
-    EXPECT_EQ(CountWithHeading(0.0f), 2);
-    EXPECT_EQ(CountWithHeading(180.0f), 1);
+    EXPECT_EQ(game().level.enterZones[1].countdown, cLevelModel::NoMorePlanes);
+    RunFrames(game(), 150, 0.1f);
+    EXPECT_EQ(CountWithHeading(game(), 0.0f), 2);
+    EXPECT_EQ(CountWithHeading(game(), 180.0f), 1);
     EXPECT_EQ(game().level.planesToSchedule, 0);
-    EXPECT_EQ(game().level.enterZones[0].countdown, cGame::NoMorePlanes);
+    EXPECT_EQ(game().level.enterZones[0].countdown, cLevelModel::NoMorePlanes);
 }
 
-TEST_F(GameArrivalsTest, ZoneNotEnteringAtStartWaitsOneInterval)
+TEST_F(LevelArrivalsTest, ZoneNotEnteringAtStartWaitsOneInterval)
 {
     game().level.planesToSchedule = 2;
     game().level.enterZones = {Zone(0, 100, 200, false, 5.0f)};
-    RunFrames(10, 0.5f);
+    RunFrames(game(), 10, 0.5f);
     EXPECT_TRUE(game().airplanes.empty());
     EXPECT_EQ(game().level.planesToSchedule, 1);
     game().UpdateFrame(0.5f);
@@ -69,7 +69,7 @@ TEST_F(GameArrivalsTest, ZoneNotEnteringAtStartWaitsOneInterval)
     EXPECT_FLOAT_EQ(game().level.enterZones[0].entryFlash, 3.0f);
 }
 
-TEST_F(GameArrivalsTest, CountdownStaysFrozenUntilTheLastAirplaneIsClearOfTheEdge)
+TEST_F(LevelArrivalsTest, CountdownStaysFrozenUntilTheLastAirplaneIsClearOfTheEdge)
 {
     game().level.planesToSchedule = 3;
     game().level.enterZones = {Zone(1, 300, 400, true, 1.0f)};
@@ -77,7 +77,7 @@ TEST_F(GameArrivalsTest, CountdownStaysFrozenUntilTheLastAirplaneIsClearOfTheEdg
     ASSERT_EQ(game().airplanes.size(), 1u);
     cAirplane& first = *game().airplanes[0];
     first.speed = first.targetSpeed = 0.0f;
-    RunFrames(30, 0.1f);
+    RunFrames(game(), 30, 0.1f);
     EXPECT_EQ(game().airplanes.size(), 1u);
     EXPECT_FLOAT_EQ(game().level.enterZones[0].countdown, 0.9f);
     first.position.x = 36.0f;
@@ -87,7 +87,7 @@ TEST_F(GameArrivalsTest, CountdownStaysFrozenUntilTheLastAirplaneIsClearOfTheEdg
     EXPECT_NEAR(game().level.enterZones[0].countdown, 0.8f, 1e-5f);
 }
 
-TEST_F(GameArrivalsTest, AirplaneAfterTheSosClockRanOutGetsSosFuel)
+TEST_F(LevelArrivalsTest, AirplaneAfterTheSosClockRanOutGetsSosFuel)
 {
     LevelSetup& level = game().level;
     level.planesToSchedule = 3;
@@ -103,21 +103,21 @@ TEST_F(GameArrivalsTest, AirplaneAfterTheSosClockRanOutGetsSosFuel)
     EXPECT_FLOAT_EQ(level.sosTimer, 0.05f - 0.1f + 20.0f);
 }
 
-TEST_F(GameArrivalsTest, ExhaustedZonesStopTheSosClockAndFadeOut)
+TEST_F(LevelArrivalsTest, ExhaustedZonesStopTheSosClockAndFadeOut)
 {
     game().level.planesToSchedule = 0;
     game().level.sosTimer = 10.0f;
     game().level.enterZones = {Zone(2, 300, 400, true, 1.0f)};
     game().UpdateFrame(0.5f);
-    EXPECT_EQ(game().level.enterZones[0].countdown, cGame::NoMorePlanes);
+    EXPECT_EQ(game().level.enterZones[0].countdown, cLevelModel::NoMorePlanes);
     EXPECT_TRUE(game().airplanes.empty());
     const float sosTimer = game().level.sosTimer;
-    RunFrames(3, 0.5f);
+    RunFrames(game(), 3, 0.5f);
     EXPECT_EQ(game().level.sosTimer, sosTimer);
     EXPECT_NEAR(game().level.enterZones[0].alpha, 0.5f, 1e-5f);
 }
 
-TEST_F(GameArrivalsTest, IntervalDrawsWholeTenthsAndNeverDividesByZero)
+TEST_F(LevelArrivalsTest, IntervalDrawsWholeTenthsAndNeverDividesByZero)
 {
     std::srand(7);
     std::set<int> tenths;
@@ -141,14 +141,14 @@ TEST_F(GameArrivalsTest, IntervalDrawsWholeTenthsAndNeverDividesByZero)
     EXPECT_EQ(airplane->position.y, 250.0f);
 }
 
-TEST_F(GameArrivalsTest, NewAirplaneStartsWithItsDrawsAndTheTuning)
+TEST_F(LevelArrivalsTest, NewAirplaneStartsWithItsDrawsAndTheTuning)
 {
     LevelSetup& level = game().level;
     level.plane_init_alt_min = 700;
     level.plane_init_alt_max = 1000;
     level.plane_init_fuel_min = level.plane_init_fuel_max = 260;
     EnterZone zone = Zone(3, 100, 600, true, 1.0f);
-    for (const uint8_t levelIndex : {uint8_t{0}, cGame::kTutorialLevel})
+    for (const uint8_t levelIndex : {uint8_t{0}, cLevelModel::kTutorialLevel})
     {
         game().levelIndex = levelIndex;
         const cAirplane& airplane = *game().SpawnAirplane(zone);
@@ -156,7 +156,7 @@ TEST_F(GameArrivalsTest, NewAirplaneStartsWithItsDrawsAndTheTuning)
         EXPECT_EQ(airplane.heading, 180.0f);
         EXPECT_EQ(airplane.targetHeading, 180.0f);
         EXPECT_EQ(airplane.position.x, 1366.0f);
-        if (levelIndex == cGame::kTutorialLevel)
+        if (levelIndex == cLevelModel::kTutorialLevel)
         {
             EXPECT_EQ(airplane.speed, 755.0f);
         }
@@ -185,7 +185,7 @@ struct CloudCase
     float drawnMax;
 };
 
-TEST_F(GameArrivalsTest, CloudsDriftWithTheWindAndWrapWithANewType)
+TEST_F(LevelArrivalsTest, CloudsDriftWithTheWindAndWrapWithANewType)
 {
     const float drawn = NAN;
     const CloudCase cases[] = {

@@ -1,6 +1,5 @@
-#include "audio/SoundManager.h"
-#include "game/Game.h"
-#include "gfx/VirtualScreen.h"
+#include "game/model/LevelModel.h"
+#include "math/VirtualScreen.h"
 
 #include <algorithm>
 #include <climits>
@@ -74,7 +73,7 @@ int DrawInRange(int min, int max)
     return std::rand() % (max - min) + min;
 }
 
-void cGame::MoveClouds(float dt)
+void cLevelModel::MoveClouds(float dt)
 {
     const float kmPerPixel = tuning.flight.km_per_pixel;
     for (Cloud& cloud : level.clouds)
@@ -112,7 +111,7 @@ void cGame::MoveClouds(float dt)
 }
 
 // The SOS clock runs while any zone still has airplanes to send.
-void cGame::RunSosClock(float dt)
+void cLevelModel::RunSosClock(float dt)
 {
     const bool active = std::any_of(level.enterZones.begin(), level.enterZones.end(),
                                     [](const EnterZone& zone) { return zone.countdown != NoMorePlanes; });
@@ -122,7 +121,7 @@ void cGame::RunSosClock(float dt)
     }
 }
 
-void cGame::UpdateEnterZones(float dt, float dtReal)
+void cLevelModel::UpdateEnterZones(float dt, float dtReal)
 {
     for (EnterZone& zone : level.enterZones)
     {
@@ -130,7 +129,7 @@ void cGame::UpdateEnterZones(float dt, float dtReal)
     }
 }
 
-void cGame::UpdateEnterZone(EnterZone& zone, float dt, float dtReal)
+void cLevelModel::UpdateEnterZone(EnterZone& zone, float dt, float dtReal)
 {
     if (zone.entryFlash > 0.0f)
     {
@@ -192,7 +191,7 @@ void cGame::UpdateEnterZone(EnterZone& zone, float dt, float dtReal)
     }
 }
 
-void cGame::EnterAirplane(EnterZone& zone)
+void cLevelModel::EnterAirplane(EnterZone& zone)
 {
     zone.entryFlash = kEntryFlash;
     cAirplane* airplane = SpawnAirplane(zone);
@@ -213,7 +212,7 @@ void cGame::EnterAirplane(EnterZone& zone)
     }
 }
 
-void cGame::MakeSosAirplane(cAirplane& airplane)
+void cLevelModel::MakeSosAirplane(cAirplane& airplane)
 {
     airplane.initialFuel =
         static_cast<float>(DrawInRange(level.plane_init_sos_fuel_min, level.plane_init_sos_fuel_max));
@@ -221,14 +220,14 @@ void cGame::MakeSosAirplane(cAirplane& airplane)
     level.sosTimer += DrawInterval(level.plane_sos_interval_min, level.plane_sos_interval_max);
 }
 
-cAirplane* cGame::SpawnAirplane(EnterZone& zone)
+cAirplane* cLevelModel::SpawnAirplane(EnterZone& zone)
 {
     // The list is counted in 8 bits; a full sky takes no more arrivals.
     if (airplanes.size() >= kMaxAirplanes)
     {
         return nullptr;
     }
-    g_soundManager->PlaySound("newPlane", false);
+    PlayEffect("newPlane");
     airplanes.push_back(std::make_unique<cAirplane>());
     cAirplane& airplane = *airplanes.back();
     zone.lastAirplane = &airplane;
