@@ -2,7 +2,7 @@
 #include "data/ProfileStore.h"
 #include "game/Game.h"
 #include "gfx/TextureTable.h"
-#include "gfx/VirtualScreen.h"
+#include "math/VirtualScreen.h"
 #include "math/Geometry.h"
 #include "ui/WindowButton.h"
 

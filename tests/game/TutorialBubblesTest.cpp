@@ -6,7 +6,7 @@
 #include "GameFixture.h"
 #include "GameInput.h"
 #include "gfx/TextureTable.h"
-#include "gfx/VirtualScreen.h"
+#include "math/VirtualScreen.h"
 #include "math/Geometry.h"
 #include "ui/WindowButton.h"
 #include "ui/WindowContainer.h"

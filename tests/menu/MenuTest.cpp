@@ -417,7 +417,7 @@ TEST_F(MenuTest, EscapeTakesTheWayBackOfTheBoxOrScreenOnTop)
         {"level notice over the map",
          [&profile]
          {
-             profile.levelsPerfect = 1u << cMenu::kFirstLevel;
+             profile.levelsPerfect = 1u << progression::kFirstLevel;
              profile.tutorialsSeen = 0;
              Menu().ShowMap();
              ASSERT_TRUE(Visible(cMenu::kMenuTutorialScreen));
@@ -426,7 +426,7 @@ TEST_F(MenuTest, EscapeTakesTheWayBackOfTheBoxOrScreenOnTop)
         {"end of the demo over the map",
          [&profile]
          {
-             profile.levelsCompleted = (1u << 5) | (1u << 8) | (1u << 4);
+             profile.levelsCompleted = progression::kDemoLevels;
              Menu().ShowMap();
              Menu().CheckDemoEnd();
              ASSERT_TRUE(Visible(cMenu::kDemoEndScreen));
