@@ -1,14 +1,14 @@
 // Music decode and switch cost, and the mixer's cost per output period with every effect slot and music
 // playing.
-#include "../tests/audio/ToneTrack.h"
 #include "audio/MusicPlayer.h"
+#include "audio/ToneTrack.h"
 #include "platform/SoundDevice.h"
+#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <thread>
-#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 namespace
@@ -18,16 +18,13 @@ namespace
 class cBenchTrack
 {
 public:
-    cBenchTrack()
-        : path((std::filesystem::temp_directory_path() /
-                ("aerovinta_bench_" + std::to_string(getpid()) + ".ogg"))
-                   .string())
-    {
-        WriteToneTrack(path, 60.0, 440.0, 0.2);
-    }
-    ~cBenchTrack() { std::filesystem::remove(path); }
+    cBenchTrack() { WriteToneTrack(path, 60.0, 440.0, 0.2); }
 
-    const std::string path;
+private:
+    cTempFolder folder{"aerovinta-bench"};
+
+public:
+    const std::string path{folder.File("track.ogg")};
 };
 
 const std::string& TestTrack()

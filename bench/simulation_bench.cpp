@@ -4,6 +4,7 @@
 #include "data/ProfileStore.h"
 #include "game/Game.h"
 #include "gfx/Sprite.h"
+#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -20,9 +21,8 @@ bool StartGameOnce()
     {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        const std::filesystem::path save = std::filesystem::temp_directory_path() / "aerovinta-bench";
-        std::filesystem::create_directories(save);
-        setenv("APPDATA", save.c_str(), 1);
+        static const cTempFolder save("aerovinta-bench");
+        setenv("APPDATA", save.path.c_str(), 1);
         return StartUp();
     }();
     return started;

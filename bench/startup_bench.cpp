@@ -1,6 +1,7 @@
 #include "app/Entry.h"
 #include "gfx/Renderer.h"
 #include "menu/Menu.h"
+#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -16,13 +17,8 @@ static void BM_StartUpToFirstFrame(benchmark::State& state)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string save = (std::filesystem::temp_directory_path() / "aerovinta-bench-XXXXXX").string();
-    if (mkdtemp(save.data()) == nullptr)
-    {
-        state.SkipWithError("no save folder");
-        return;
-    }
-    setenv("APPDATA", save.c_str(), 1);
+    const cTempFolder save("aerovinta-bench");
+    setenv("APPDATA", save.path.c_str(), 1);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(AEROVINTA_GAME_DIR);
     for (auto _ : state)
@@ -40,6 +36,5 @@ static void BM_StartUpToFirstFrame(benchmark::State& state)
         state.ResumeTiming();
     }
     std::filesystem::current_path(previous);
-    std::filesystem::remove_all(save);
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,6 +1,6 @@
 #include "app/GameFolder.h"
 
-#include "support/TestSystem.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 // The executable's own folder wins when it holds the game; a folder missing any part does not count.
 TEST(GameFolderTest, OwnFolderFirstThenTheSharedOneAndOnlyWhenComplete)
 {
-    const fs::path root = MakeTempFolder("aerovinta-folders");
+    const cTempFolder folder("aerovinta-folders");
+    const fs::path root = folder.path;
     const fs::path bin = root / "bin";
     const fs::path share = root / "share" / "aerovinta";
     const std::vector<std::string> candidates = GameFolderCandidates(bin.string());
@@ -44,7 +45,6 @@ TEST(GameFolderTest, OwnFolderFirstThenTheSharedOneAndOnlyWhenComplete)
         }
         EXPECT_EQ(FindGameFolder(candidates), c.found);
     }
-    fs::remove_all(root);
 
     const std::string message = MissingGameFolderMessage(candidates);
     EXPECT_NE(message.find("\n  " + bin.string() + "\n  " + share.string()), std::string::npos) << message;

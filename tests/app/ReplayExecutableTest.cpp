@@ -1,5 +1,6 @@
 #include "platform/portable/FileSystem.h"
 #include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,8 +24,8 @@ std::vector<uint8_t> FileBytes(const fs::path& path)
 TEST(ReplayTest, CommandLineRecordsAndReplaysWithTheRealExecutable)
 {
     const std::string executable = AEROVINTA_GAME_DIR "/aerovinta";
-    std::string pattern = (fs::temp_directory_path() / "aerovinta-replay-XXXXXX").string();
-    const fs::path root = mkdtemp(pattern.data());
+    const cTempFolder folder("aerovinta-replay");
+    const fs::path root = folder.path;
     auto options = [&root](const char* save)
     {
         sChildOptions o;
@@ -66,6 +67,4 @@ TEST(ReplayTest, CommandLineRecordsAndReplaysWithTheRealExecutable)
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_FALSE(fs::exists(root / "failed")) << "no game was started";
     }
-    std::error_code error;
-    fs::remove_all(root, error);
 }

@@ -1,23 +1,11 @@
 #pragma once
 
-#include "support/TestSystem.h"
+#include "support/TempFolder.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-// A folder of its own under the system's temporary folder, removed with the object.
-class cTempFolder
-{
-public:
-    cTempFolder() { path = MakeTempFolder("aerovinta-audio"); }
-    ~cTempFolder() { std::filesystem::remove_all(path); }
-    std::string File(const std::string& name) const { return (path / name).string(); }
-
-private:
-    std::filesystem::path path;
-};
 
 // The parts of a WAV file, with knobs for the malformed kinds.
 struct WavParts

@@ -5,7 +5,7 @@
 
 #include "data/ConfigReader.h"
 #include "data/ConfigResource.h"
-#include "support/TestSystem.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,24 +23,16 @@
 class ContentCopy
 {
 public:
-    explicit ContentCopy(const std::string& name)
+    explicit ContentCopy(const std::string& name) : file(folder.File(name))
     {
-        folder = MakeTempFolder("aerovinta-content").string();
-        file = folder + "/" + name;
         std::filesystem::copy_file(std::string(AEROVINTA_SOURCE_DIR) + "/content/" + name, file);
     }
-    ~ContentCopy()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-    ContentCopy(const ContentCopy&) = delete;
-    ContentCopy& operator=(const ContentCopy&) = delete;
 
     const std::string& Path() const { return file; }
 
 private:
-    std::string folder, file;
+    cTempFolder folder{"aerovinta-content"};
+    std::string file;
 };
 
 // content/<name> loaded by a game resource into target.

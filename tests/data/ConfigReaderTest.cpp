@@ -1,14 +1,15 @@
 #include "data/ConfigReader.h"
 
-#include "data/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace
 {
-cConfigReader LoadText(const TempFolder& folder, const std::string& content)
+cConfigReader LoadText(const cTempFolder& folder, const std::string& content)
 {
     folder.Write("test.ini", content);
     cConfigReader reader;
@@ -37,7 +38,7 @@ TEST(ConfigReader, CommentPassesRunBlockThenSlashesThenHash)
         {"", ""},
         {std::string("a = 1\0b = 2", 11), "a = 1"}, // a stray zero ends the text
     };
-    TempFolder folder;
+    cTempFolder folder;
     for (const auto& c : cases)
     {
         std::filesystem::remove(folder.File("test.ini.dat"));
@@ -49,7 +50,7 @@ TEST(ConfigReader, CommentPassesRunBlockThenSlashesThenHash)
 
 TEST(ConfigReader, LookUpsFollowTheFirstOccurrenceAndConvertLikeTheCLibrary)
 {
-    TempFolder folder;
+    cTempFolder folder;
     const cConfigReader reader = LoadText(folder, "fuelDecreasePerSec_whenChangingSpeed = 3\n"
                                                   "fuelDecreasePerSec = 2\n"
                                                   "level = 12abc\n"
@@ -93,7 +94,7 @@ TEST(ConfigReader, LookUpsFollowTheFirstOccurrenceAndConvertLikeTheCLibrary)
 
 TEST(ConfigReader, LongTokensAreCutAndHugeFloatsBecomeInfinite)
 {
-    TempFolder folder;
+    cTempFolder folder;
     const cConfigReader reader = LoadText(folder, "long = " + std::string(1000, '7') + "\nbig = 1e300\n");
     EXPECT_EQ(reader.GetString("long"), std::string(cConfigReader::kMaxTokenLength, '7'));
     EXPECT_EQ(reader.GetInt("long"), 2147483647);
@@ -102,7 +103,7 @@ TEST(ConfigReader, LongTokensAreCutAndHugeFloatsBecomeInfinite)
 
 TEST(ConfigReader, MissingFileLeavesEveryLookUpOnItsDefault)
 {
-    TempFolder folder;
+    cTempFolder folder;
     cConfigReader reader;
     reader.Load(folder.File("absent.ini"));
     EXPECT_FALSE(reader.Text().has_value());
@@ -115,7 +116,7 @@ TEST(ConfigReader, MissingFileLeavesEveryLookUpOnItsDefault)
 
 TEST(ConfigReader, PlainReadWritesTheScrambledTwinWhichWinsFromThenOn)
 {
-    TempFolder folder;
+    cTempFolder folder;
     const std::string plain = "speed = 10 # comment\nname = first_value_here\n";
     folder.Write("game.ini", plain);
     cConfigReader first;
@@ -149,7 +150,7 @@ TEST(ConfigReader, PlainReadWritesTheScrambledTwinWhichWinsFromThenOn)
 
 TEST(ConfigReader, DatWithoutMagicIsReadAsPlainAndReplacedByItsScrambledForm)
 {
-    TempFolder folder;
+    cTempFolder folder;
     folder.Write("level.ini.dat", "x = 5 // plain twin\n");
     cConfigReader reader;
     reader.Load(folder.File("level.ini"));
@@ -165,10 +166,10 @@ TEST(ConfigReader, DatWithoutMagicIsReadAsPlainAndReplacedByItsScrambledForm)
 
 TEST(ConfigReader, ScrambledBodyIsUsedUpToItsFirstZero)
 {
-    TempFolder folder;
+    cTempFolder folder;
     std::string body = std::string("a = 3", 5) + '\0' + "b = 4";
-    std::vector<uint8_t> file = {'V', 'L', 'T', '_', 'I', 'N', 'I'};
-    file.insert(file.end(), body.begin(), body.end());
+    const std::string bytes = "VLT_INI" + body;
+    std::vector<uint8_t> file(bytes.begin(), bytes.end());
     cConfigReader::Scramble(file.data() + 7, body.size());
     folder.Write("s.ini.dat", file);
     cConfigReader reader;

@@ -1,6 +1,6 @@
 #include "data/GameConfigResource.h"
 
-#include "data/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace
 {
 GameTuning LoadTuning(const std::string& content)
 {
-    TempFolder folder;
+    cTempFolder folder;
     folder.Write("game.ini", content);
     GameTuning tuning;
     cGameConfigResource resource;

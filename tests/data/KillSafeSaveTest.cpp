@@ -2,8 +2,8 @@
 // short file or a lost profile. A child saves in a loop and is killed with SIGKILL at random moments.
 #include "data/ConfigReader.h"
 #include "data/ProfileStore.h"
-#include "data/TempFolder.h"
 #include "platform/portable/FileSystem.h"
+#include "support/TempFolder.h"
 
 #include <chrono>
 #include <csignal>
@@ -91,7 +91,7 @@ cProfileStore StoreWithProfiles(const std::string& folder, int count)
 
 TEST(KillSafeSave, ProfileStoreKilledWhileSavingKeepsTheOldOrTheNewFile)
 {
-    TempFolder folder;
+    cTempFolder folder;
     // Sizes far apart, so a torn file shows up as a wrong length as well as wrong bytes.
     const cProfileStore small = StoreWithProfiles(folder.path, 2);
     const cProfileStore large = StoreWithProfiles(folder.path, 255);
@@ -122,7 +122,7 @@ TEST(KillSafeSave, ConfigurationTwinKilledWhileWrittenIsWholeOrAbsent)
     // The twin is written whenever the plain file is read without one; a torn twin would be preferred to the
     // plain file on every later run. The child alternates the plain file and drops the twin each round so the
     // reader writes it again.
-    TempFolder folder;
+    cTempFolder folder;
     // Long enough that writing takes a good part of each round.
     const std::string plainA = "levelBackground = map_a\nplanes = 3\n" + std::string(60000, ' ') + "\n";
     const std::string plainB =
@@ -130,7 +130,7 @@ TEST(KillSafeSave, ConfigurationTwinKilledWhileWrittenIsWholeOrAbsent)
     std::vector<std::vector<uint8_t>> twins;
     for (const std::string* plain : {&plainA, &plainB})
     {
-        TempFolder scratch;
+        cTempFolder scratch;
         scratch.Write("level.ini", *plain);
         cConfigReader().Load(scratch.File("level.ini"));
         twins.push_back(scratch.Read("level.ini.dat"));

@@ -1,6 +1,6 @@
 #include "data/LevelConfigResource.h"
 
-#include "data/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ void ExpectPoint(const cVector2& actual, float x, float y)
     EXPECT_NEAR(actual.y, y, 1e-3);
 }
 
-LevelSetup LoadLevel(const TempFolder& folder, const std::string& content, cLevelConfigResource& resource)
+LevelSetup LoadLevel(const cTempFolder& folder, const std::string& content, cLevelConfigResource& resource)
 {
     folder.Write("level.ini", content);
     LevelSetup level;
@@ -72,7 +72,7 @@ TEST(LevelConfigResource, RunwayWithoutLengthStillGivesAFiniteZone)
 
 TEST(LevelConfigResource, EqualWindBoundsDrawNothing)
 {
-    TempFolder folder;
+    cTempFolder folder;
     cLevelConfigResource resource;
     std::srand(5);
     const int firstDraw = std::rand();
@@ -92,7 +92,7 @@ TEST(LevelConfigResource, EqualWindBoundsDrawNothing)
 
 TEST(LevelConfigResource, RandomPartsAreDrawnInTheirOrder)
 {
-    TempFolder folder;
+    cTempFolder folder;
     cLevelConfigResource resource;
     std::srand(11);
     int r[9];
@@ -122,7 +122,7 @@ TEST(LevelConfigResource, RandomPartsAreDrawnInTheirOrder)
 
 TEST(LevelConfigResource, ReadsEveryLevelKey)
 {
-    TempFolder folder;
+    cTempFolder folder;
     cLevelConfigResource resource;
     EXPECT_FALSE(resource.BackgroundName().has_value());
     const LevelSetup level = LoadLevel(folder,
@@ -168,7 +168,7 @@ TEST(LevelConfigResource, ReadsEveryLevelKey)
 
 TEST(LevelConfigResource, MissingFileGivesTheDefaultLevel)
 {
-    TempFolder folder;
+    cTempFolder folder;
     LevelSetup level;
     level.clouds.resize(3);
     cLevelConfigResource resource;
@@ -187,7 +187,7 @@ TEST(LevelConfigResource, MissingFileGivesTheDefaultLevel)
 
 TEST(LevelConfigResource, ReversedAndExtremeBoundsStayDefined)
 {
-    TempFolder folder;
+    cTempFolder folder;
     cLevelConfigResource resource;
     const LevelSetup level =
         LoadLevel(folder,

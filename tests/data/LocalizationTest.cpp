@@ -1,6 +1,6 @@
 #include "data/Localization.h"
 
-#include "data/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -21,7 +21,7 @@ std::string Utf16(const std::u16string& text, bool bom = true)
 
 cLocalization LoadTable(const std::string& bytes)
 {
-    TempFolder folder;
+    cTempFolder folder;
     folder.Write("language.lang", bytes);
     cLocalization table;
     table.Load(folder.path + "\\language.lang");

@@ -1,6 +1,6 @@
 #include "data/ProfileStore.h"
 
-#include "data/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ struct StoreInFolder
         store.Load();
     }
 
-    TempFolder folder;
+    cTempFolder folder;
     cProfileStore store;
 };
 

@@ -2,6 +2,7 @@
 
 #include "GfxTestSupport.h"
 #include "platform/portable/FileSystem.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -62,20 +63,12 @@ protected:
     void SetUp() override
     {
         previous = std::filesystem::current_path();
-        folder = std::filesystem::temp_directory_path() /
-                 ("aerovinta_textures_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "textures");
-        std::filesystem::current_path(folder);
+        std::filesystem::create_directories(folder.File("textures"));
+        std::filesystem::current_path(folder.path);
     }
-    void TearDown() override
-    {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::current_path(previous); }
     std::filesystem::path previous;
-    std::filesystem::path folder;
+    cTempFolder folder{"aerovinta-textures"};
 };
 } // namespace
 

@@ -1,9 +1,11 @@
 #include "support/ChildProcess.h"
 #include "support/PngFile.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -18,20 +20,12 @@ class InstallTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "aerovinta-install-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         prefix = root / "prefix";
         const sChildResult install = RunChild(
             {AEROVINTA_CMAKE_COMMAND, "--install", AEROVINTA_BUILD_DIR, "--prefix", prefix.string()}, {});
         ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
         fs::create_directories(root / "elsewhere");
         fs::create_directories(root / "save");
-    }
-
-    void TearDown() override
-    {
-        std::error_code error;
-        fs::remove_all(root, error);
     }
 
     fs::path Executable() const { return prefix / "bin" / "aerovinta"; }
@@ -56,7 +50,8 @@ protected:
         return options;
     }
 
-    fs::path root;
+    cTempFolder folder{"aerovinta-install"};
+    const fs::path root{folder.path};
     fs::path prefix;
 };
 

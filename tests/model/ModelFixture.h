@@ -3,7 +3,7 @@
 #include "data/ProfileStore.h"
 #include "game/model/Airplane.h"
 #include "game/model/LevelModel.h"
-#include "support/TestSystem.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,18 +40,19 @@ protected:
     void SetUp() override
     {
         namespace fs = std::filesystem;
-        if (folder.empty())
+        if (!folder)
         {
-            folder = MakeTempFolder("aerovinta-model");
-            fs::create_directories(folder / "data");
+            folder = std::make_unique<cTempFolder>("aerovinta-model");
+            const fs::path root = folder->path;
+            fs::create_directories(root / "data");
             fs::copy_file(fs::path(AEROVINTA_SOURCE_DIR) / "content" / "game.ini",
-                          folder / "data" / "game.ini");
-            std::ofstream(folder / LevelFilePath(0))
+                          root / "data" / "game.ini");
+            std::ofstream(root / LevelFilePath(0))
                 << "numAirplanesToLand = 1\nplane_init_alt_min = 1000\nplane_init_alt_max = 1000\n"
                    "plane_init_fuel_min = 500\nplane_init_fuel_max = 500\n";
             previous = fs::current_path();
         }
-        fs::current_path(folder);
+        fs::current_path(folder->path);
         g_profileStore = cProfileStore();
         ASSERT_TRUE(g_profileStore.CreateProfile("Tester"));
         g_profileStore.CurrentProfile()->difficulty = 1;
@@ -68,12 +69,7 @@ protected:
         std::error_code error;
         std::filesystem::current_path(previous, error);
     }
-    static void TearDownTestSuite()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-        folder.clear();
-    }
+    static void TearDownTestSuite() { folder.reset(); }
 
     cTestLevel& game() const { return *model; }
 
@@ -93,6 +89,6 @@ protected:
     }
 
     std::unique_ptr<cTestLevel> model;
-    static inline std::filesystem::path folder;
+    static inline std::unique_ptr<cTempFolder> folder;
     static inline std::filesystem::path previous;
 };

@@ -1,6 +1,7 @@
 #include "platform/FontCatalog.h"
 
 #include "platform/portable/FileSystem.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -20,17 +21,15 @@ TEST(FontCatalog, PrivateFileAnswersToTheNameItWasRegisteredUnder)
 {
     plat::sFontFile system;
     ASSERT_TRUE(plat::ResolveFontFace("DejaVu Sans Mono", 400, system));
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "aerovinta_fontcatalog";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path copy = folder / "accid.ttf";
+    const cTempFolder folder("aerovinta-fonts");
+    const std::filesystem::path copy = folder.File("accid.ttf");
     std::filesystem::copy_file(system.path, copy, std::filesystem::copy_options::overwrite_existing);
 
-    EXPECT_FALSE(plat::RegisterPrivateFont((folder / "missing.ttf").string(), "Nowhere Face"));
+    EXPECT_FALSE(plat::RegisterPrivateFont(folder.File("missing.ttf"), "Nowhere Face"));
     ASSERT_TRUE(plat::RegisterPrivateFont(copy.string(), "Accidental Presidency"));
     ASSERT_TRUE(plat::RegisterPrivateFont(copy.string(), "Accidental Presidency")); // again: harmless
 
     plat::sFontFile resolved;
     ASSERT_TRUE(plat::ResolveFontFace("accidental presidency", 300, resolved));
     EXPECT_EQ(std::filesystem::canonical(resolved.path), std::filesystem::canonical(copy));
-    std::filesystem::remove_all(folder);
 }

@@ -3,6 +3,7 @@
 #include "platform/DdsDecoder.h"
 #include "platform/ImageFiles.h"
 #include "platform/portable/FileSystem.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,21 +14,13 @@ namespace
 class TempFolder : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("aerovinta_img_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     std::string Write(const std::string& name, const Bytes& bytes)
     {
-        std::string path = (folder / name).string();
+        std::string path = folder.File(name);
         EXPECT_TRUE(plat::WriteWholeFile(path, bytes.data(), bytes.size()));
         return path;
     }
-    std::filesystem::path folder;
+    cTempFolder folder{"aerovinta-images"};
 };
 } // namespace
 
@@ -156,8 +149,8 @@ TEST(DdsDecoding, UncompressedFormatsByChannelMasks)
 TEST_F(TempFolder, MissingFileIsToldApartFromABadOne)
 {
     plat::sImage image;
-    EXPECT_EQ(plat::LoadImageFile((folder / "absent.dds").string(), image), plat::kErrInvalidData);
-    EXPECT_EQ(plat::LoadImageFile((folder / "absent.tga").string(), image), plat::kErrInvalidData);
+    EXPECT_EQ(plat::LoadImageFile(folder.File("absent.dds"), image), plat::kErrInvalidData);
+    EXPECT_EQ(plat::LoadImageFile(folder.File("absent.tga"), image), plat::kErrInvalidData);
 
     Bytes truncated = MakeDxt("DXT5", {255, 0});
     const Bytes dx10 = MakeDxt("DX10", {0, 0, 0, 0, 0, 0, 0, 0});
@@ -173,9 +166,9 @@ TEST_F(TempFolder, LoadsByExtensionThroughEitherSeparator)
     Write("pic.tga", MakeTga(false, 32, true));
     Write("pic.DDS", MakeDxt("DXT1", {0x00, 0xF8, 0x1F, 0x00, 0, 0, 0, 0}));
     plat::sImage image;
-    ASSERT_EQ(plat::LoadImageFile(folder.string() + "\\pic.tga", image), plat::kOk);
+    ASSERT_EQ(plat::LoadImageFile(folder.path + "\\pic.tga", image), plat::kOk);
     EXPECT_EQ(image.argb[3], kPicture[3]);
-    ASSERT_EQ(plat::LoadImageFile(folder.string() + "\\pic.DDS", image), plat::kOk);
+    ASSERT_EQ(plat::LoadImageFile(folder.path + "\\pic.DDS", image), plat::kOk);
     EXPECT_EQ(image.width, 4);
     EXPECT_EQ(image.argb[0], 0xFFFF0000u);
 }
