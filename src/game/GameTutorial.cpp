@@ -2,8 +2,8 @@
 #include "data/ProfileStore.h"
 #include "game/Game.h"
 #include "gfx/TextureTable.h"
-#include "math/VirtualScreen.h"
 #include "math/Geometry.h"
+#include "math/VirtualScreen.h"
 #include "ui/WindowButton.h"
 
 #include <algorithm>
