@@ -233,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, CarelessPilot,
 
 // The human-paced pilot (a person's reaction, pace, aim and attention, at game speed 1 or 2) wins the
 // airports a new player meets on Normal on most of twelve seeds; Impossible still beats it more often than
-// Easy does. Easy wins and Impossible loses the first two seeds of each of these airports, so two seeds show
-// the difference with a seed to spare, and keep the flights short.
+// Easy does. Of the first three seeds Easy wins at least two on each of these airports and Impossible none,
+// so three seeds show the difference with a seed to spare and keep the flights short.
 struct HumanWinRate
 {
     uint8_t level;
@@ -249,7 +249,7 @@ TEST_P(HumanPacedPilot, WinsOnNormalAndLosesMoreOnImpossibleThanOnEasy)
 {
     const auto& [level, normalWins] = GetParam();
     constexpr auto kHuman = cAutopilot::Skill::HumanPaced;
-    constexpr unsigned kComparedSeeds = 2;
+    constexpr unsigned kComparedSeeds = 3;
     EXPECT_GE(FlySeeds(*session, level, 1, 12, kHuman), normalWins);
     const unsigned easy = FlySeeds(*session, level, 0, kComparedSeeds, kHuman);
     EXPECT_LT(FlySeeds(*session, level, 3, kComparedSeeds, kHuman), easy);
