@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     plat::UseStartingConsole();
     const std::vector<std::string> arguments = plat::CommandLineArguments(argc, argv);
     std::vector<const char*> argumentTexts;
+    argumentTexts.reserve(arguments.size());
     for (const std::string& argument : arguments)
     {
         argumentTexts.push_back(argument.c_str());

@@ -48,7 +48,6 @@ private:
 
     void ApplyRenderStates();
     void CreatePlaneBuffer();
-    plat::sSize FitToDesktop(plat::sSize screen) const;
     void GoFullScreen(plat::sSize screen);
     void GoWindowed(plat::sSize screen);
 

@@ -317,11 +317,10 @@ void cGraphicsDevice::SetTextureFactor(uint32_t argb)
     textureFactor = argb;
 }
 
-void cGraphicsDevice::SetDepthEnable(bool enable)
+void cGraphicsDevice::SetDepthEnable(bool /*enable*/)
 {
-    // Every quad lies at the same depth and the depth test passes equal values, so the flag is kept as state
-    // only; drawing order decides what is on top.
-    depthEnable = enable;
+    // Every quad lies at the same depth and the depth test passes equal values, so the flag changes nothing:
+    // drawing order decides what is on top.
 }
 
 Result cGraphicsDevice::CreateVertexBuffer(uint32_t size, ePool pool, std::unique_ptr<cVertexBuffer>& out)

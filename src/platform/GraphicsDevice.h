@@ -116,7 +116,6 @@ public:
     cVertexBuffer& operator=(const cVertexBuffer&) = delete;
 
     uint32_t Size() const { return static_cast<uint32_t>(bytes.size()); }
-    ePool Pool() const { return pool; }
     // Write access to the whole buffer.
     uint8_t* Lock() { return bytes.data(); }
     void Unlock() {}
@@ -167,7 +166,6 @@ public:
     void SetTexture(cTexture* texture);
     void SetTextureFactor(uint32_t argb);
     void SetDepthEnable(bool enable);
-    bool GetDepthEnable() const { return depthEnable; }
 
     Result CreateVertexBuffer(uint32_t size, ePool pool, std::unique_ptr<cVertexBuffer>& out);
     Result CreateTexture(int width, int height, std::vector<uint32_t> argb, std::shared_ptr<cTexture>& out);
@@ -210,7 +208,6 @@ private:
     cMatrix4 projectionTransform = cMatrix4::Identity();
     cTexture* texture = nullptr;
     uint32_t textureFactor = 0xFFFFFFFFu;
-    bool depthEnable = true;
     const cVertexBuffer* stream = nullptr;
     uint32_t streamStride = 0;
     uint32_t vertexFormat = 0;

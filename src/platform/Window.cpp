@@ -158,9 +158,4 @@ void GetCursorClientPosition(int& x, int& y)
     x = state.cursorX;
     y = state.cursorY;
 }
-
-bool WindowHasFocus()
-{
-    return EventState().focused;
-}
 } // namespace plat

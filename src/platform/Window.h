@@ -56,7 +56,4 @@ void ShowSystemCursor(bool show);
 
 // Cursor position relative to the client area's top-left corner, in back-buffer pixels.
 void GetCursorClientPosition(int& x, int& y);
-
-// Whether the main window has input focus (input reads as idle otherwise).
-bool WindowHasFocus();
 } // namespace plat

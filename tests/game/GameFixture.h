@@ -10,6 +10,7 @@
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "support/TempGameFolder.h"
+#include "support/TestAirplane.h"
 #include "support/Windowed.h"
 
 #include <cstdlib>
@@ -63,16 +64,7 @@ protected:
     // A flying airplane at the position, already drawn there, with the real tuning and no motion of its own.
     static cAirplane& AddAirplane(cVector2 position, float heading = 0.0f, float speed = 0.0f)
     {
-        game().airplanes.push_back(std::make_unique<cAirplane>());
-        cAirplane& airplane = *game().airplanes.back();
-        airplane.CopyTuning(game().tuning.flight, game().Difficulty());
-        airplane.position = airplane.drawnPosition = position;
-        airplane.heading = airplane.targetHeading = heading;
-        airplane.speed = airplane.targetSpeed = speed;
-        airplane.altitude = airplane.targetAltitude = 1000.0f;
-        airplane.fuel = airplane.initialFuel = 500.0f;
-        airplane.warningFlags = 0;
-        return airplane;
+        return AddTestAirplane(game(), position, heading, speed);
     }
 
     static inline std::unique_ptr<TempGameFolder> folder;

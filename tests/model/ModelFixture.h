@@ -4,6 +4,7 @@
 #include "game/model/Airplane.h"
 #include "game/model/LevelModel.h"
 #include "support/TempFolder.h"
+#include "support/TestAirplane.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -76,16 +77,7 @@ protected:
     // A flying airplane at the position, already drawn there, with the real tuning and no motion of its own.
     cAirplane& AddAirplane(cVector2 position, float heading = 0.0f, float speed = 0.0f) const
     {
-        game().airplanes.push_back(std::make_unique<cAirplane>());
-        cAirplane& airplane = *game().airplanes.back();
-        airplane.CopyTuning(game().tuning.flight, game().Difficulty());
-        airplane.position = airplane.drawnPosition = position;
-        airplane.heading = airplane.targetHeading = heading;
-        airplane.speed = airplane.targetSpeed = speed;
-        airplane.altitude = airplane.targetAltitude = 1000.0f;
-        airplane.fuel = airplane.initialFuel = 500.0f;
-        airplane.warningFlags = 0;
-        return airplane;
+        return AddTestAirplane(game(), position, heading, speed);
     }
 
     std::unique_ptr<cTestLevel> model;
