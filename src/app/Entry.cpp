@@ -1,5 +1,6 @@
 #include "app/Entry.h"
 
+#include "app/GameStateDigest.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundManager.h"
 #include "core/Application.h"
@@ -7,8 +8,10 @@
 #include "core/Replay.h"
 #include "core/Timer.h"
 #include "core/WindowProcedure.h"
+#include "data/DataFileWatch.h"
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
+#include "data/WideText.h"
 #include "game/Game.h"
 #include "gfx/FontManager.h"
 #include "gfx/Renderer.h"
@@ -47,18 +50,30 @@ void SetWindowIcon(plat::cWindow& window)
     }
 }
 
+// The player's folder for the save file and screenshots. When it cannot be made, the player is told which
+// folder and why, and the game runs without one: nothing is saved, and nothing more is said about it.
 void CreateSaveFolder()
 {
-    g_saveFolder = plat::SaveFolderBase() + "\\Aerovinta";
-    if (g_replay != nullptr)
+    g_saveFolder.clear();
+    std::u16string problem = g_localization->GetText("saveFolderUnknown");
+    if (const std::optional<std::string> base = plat::SaveFolderBase())
     {
-        g_saveFolder = g_replay->SaveFolder(g_saveFolder);
+        std::string folder = *base + "\\Aerovinta";
+        if (g_replay != nullptr)
+        {
+            folder = g_replay->SaveFolder(folder);
+        }
+        std::error_code error;
+        if (plat::CreateFolder(folder, error))
+        {
+            g_saveFolder = folder;
+        }
+        problem = FillPlaceholders(g_localization->GetText("saveFolderNotCreated"),
+                                   {Utf8ToWide(plat::NormalisePath(folder)), Utf8ToWide(error.message())});
     }
-    plat::CreateFolder(g_saveFolder);
-    if (!plat::FolderExists(g_saveFolder))
+    if (g_saveFolder.empty())
     {
-        plat::ShowErrorMessage(
-            "Unable to create save directory in My Documents!\nYour progress will not be saved!");
+        plat::ShowErrorMessage(WideToUtf8(problem).c_str());
     }
     g_profileStore.SetSaveFolder(g_saveFolder);
 }
@@ -85,6 +100,11 @@ void OverrideDisplayMode(bool fullScreen)
 
 void TakeScreenshot()
 {
+    if (g_saveFolder.empty())
+    {
+        std::fprintf(stderr, "Screenshot not saved: there is no save folder\n");
+        return;
+    }
     std::vector<uint32_t> argb;
     int width = 0;
     int height = 0;
@@ -103,6 +123,8 @@ bool StartUp(std::optional<bool> fullScreen)
 {
     const auto clockSeed = static_cast<unsigned>(std::time(nullptr));
     std::srand(g_replay != nullptr ? g_replay->Seed(clockSeed) : clockSeed);
+    // A recording notes every data file read from now on; a replay compares them with its own.
+    g_dataFileWatch = g_replay;
 
     cRenderer* renderer = cRenderer::GetInstance();
     if (!renderer->Create("Aerovinta Demo", true, kVirtualWidth, kVirtualHeight))
@@ -139,6 +161,10 @@ bool StartUp(std::optional<bool> fullScreen)
 
     renderer->GetWindow()->Show();
     renderer->GetWindow()->CentreCursor();
+    if (g_replay != nullptr)
+    {
+        g_replay->StateCheck(GameStateDigest());
+    }
 
     g_timer->Reset();
     return true;
@@ -155,6 +181,10 @@ void AdvanceFrame()
     g_input->Update(input);
     g_activeMode->HandleInput();
     g_activeMode->Update();
+    if (g_replay != nullptr)
+    {
+        g_replay->StateCheck(GameStateDigest());
+    }
 }
 
 void DrawFrame()
@@ -216,6 +246,7 @@ bool RunMainLoopPass(int& exitCode)
 
 void ShutDown()
 {
+    g_dataFileWatch = nullptr;
     delete g_menu;
     g_menu = nullptr;
     delete g_game;

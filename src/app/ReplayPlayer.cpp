@@ -58,10 +58,15 @@ bool cReplayPlayer::Open(const std::string& path_, const std::string& gameVersio
 
 void cReplayPlayer::Fail(const std::string& reason)
 {
+    FailWith("went out of step with the game: " + reason);
+}
+
+void cReplayPlayer::FailWith(const std::string& line)
+{
     if (failure.empty())
     {
-        failure = "'" + path + "' went out of step with the game: " + reason + " (record " +
-                  std::to_string(reader.Position()) + " of " + std::to_string(reader.Count()) + ")";
+        failure = "'" + path + "' " + line + " (record " + std::to_string(reader.Position()) + " of " +
+                  std::to_string(reader.Count()) + ")";
     }
 }
 
@@ -92,7 +97,8 @@ bool cReplayPlayer::Next(eReplayRecord kind, sReplayRecord& record)
 unsigned cReplayPlayer::Seed(unsigned live)
 {
     sReplayRecord record;
-    return Next(eReplayRecord::Seed, record) ? record.seed : live;
+    seed = Next(eReplayRecord::Seed, record) ? record.seed : live;
+    return seed;
 }
 
 void cReplayPlayer::PrepareSaveFile(const std::string& saveFolder)
@@ -103,11 +109,13 @@ void cReplayPlayer::PrepareSaveFile(const std::string& saveFolder)
         return;
     }
     const std::string file = saveFolder + "\\gamedata.dat";
-    const bool placed = record.saveFile ? WriteFileReplacing(file, *record.saveFile)
-                                        : plat::RemoveFile(file) || !plat::FileExists(file);
+    const bool placed = saveFolder.empty() ? !record.saveFile
+                        : record.saveFile  ? WriteFileReplacing(file, *record.saveFile)
+                                           : plat::RemoveFile(file) || !plat::FileExists(file);
     if (!placed)
     {
-        failure = "cannot put the recorded save file in place in '" + saveFolder + "'";
+        failure = saveFolder.empty() ? "there is no save folder to put the recorded save file in"
+                                     : "cannot put the recorded save file in place in '" + saveFolder + "'";
     }
 }
 
@@ -138,6 +146,34 @@ void cReplayPlayer::Input(sPolledInput& input)
     sReplayRecord record;
     // Once the replay is over the devices read idle: the watcher's keys and mouse never steer the game.
     input = Next(eReplayRecord::Input, record) ? FromReplayInput(record.input) : FromReplayInput({});
+}
+
+void cReplayPlayer::DataFileRead(const std::string& name, uint64_t digest)
+{
+    sReplayRecord record;
+    if (!Next(eReplayRecord::DataFile, record))
+    {
+        return;
+    }
+    if (record.dataFile != name)
+    {
+        Fail("the game read " + name + " where the recording read " + record.dataFile);
+    }
+    else if (record.digest != digest)
+    {
+        FailWith("was recorded with other game data: " + name + " differs");
+    }
+}
+
+void cReplayPlayer::StateCheck(uint64_t state)
+{
+    const std::string after = frames == 0 ? "start-up" : "frame " + std::to_string(frames);
+    ++frames;
+    sReplayRecord record;
+    if (Next(eReplayRecord::StateCheck, record) && record.digest != SeededStateCheck(seed, state))
+    {
+        Fail("the game's state after " + after + " differs from the recording's");
+    }
 }
 
 std::string cReplayPlayer::Finish()

@@ -18,12 +18,16 @@ public:
     bool Message(plat::sMessage& message, bool live) override;
     double TimerStep(double live) override;
     void Input(sPolledInput& input) override;
+    // A file that differs from the recording's ends the replay with a line naming it.
+    void DataFileRead(const std::string& name, uint64_t digest) override;
+    void StateCheck(uint64_t state) override;
     std::string Finish() override;
 
 private:
     // The next record if it is of the kind asked for; otherwise the replay fails.
     bool Next(eReplayRecord kind, sReplayRecord& record);
     void Fail(const std::string& reason);
+    void FailWith(const std::string& line);
     bool Over() const { return stopped || !failure.empty(); }
 
     cReplayReader reader;
@@ -31,4 +35,7 @@ private:
     std::string failure;
     // Whoever watches closed the window.
     bool stopped = false;
+    unsigned seed = 0;
+    // State checks so far: the first follows start-up, the others each frame.
+    uint64_t frames = 0;
 };

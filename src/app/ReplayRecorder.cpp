@@ -48,6 +48,7 @@ unsigned cReplayRecorder::Seed(unsigned live)
     record.kind = eReplayRecord::Seed;
     record.seed = live;
     Write(record);
+    seed = live;
     return live;
 }
 
@@ -56,7 +57,7 @@ void cReplayRecorder::PrepareSaveFile(const std::string& saveFolder)
     sReplayRecord record;
     record.kind = eReplayRecord::SaveFile;
     std::vector<uint8_t> bytes;
-    if (plat::ReadWholeFile(saveFolder + "\\gamedata.dat", bytes))
+    if (!saveFolder.empty() && plat::ReadWholeFile(saveFolder + "\\gamedata.dat", bytes))
     {
         if (bytes.size() > kReplayMaxSaveFileBytes)
         {
@@ -98,6 +99,23 @@ void cReplayRecorder::Input(sPolledInput& input)
     sReplayRecord record;
     record.kind = eReplayRecord::Input;
     record.input = ToReplayInput(input);
+    Write(record);
+}
+
+void cReplayRecorder::DataFileRead(const std::string& name, uint64_t digest)
+{
+    sReplayRecord record;
+    record.kind = eReplayRecord::DataFile;
+    record.dataFile = name;
+    record.digest = digest;
+    Write(record);
+}
+
+void cReplayRecorder::StateCheck(uint64_t state)
+{
+    sReplayRecord record;
+    record.kind = eReplayRecord::StateCheck;
+    record.digest = SeededStateCheck(seed, state);
     Write(record);
 }
 

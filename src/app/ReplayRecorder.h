@@ -18,6 +18,8 @@ public:
     bool Message(plat::sMessage& message, bool live) override;
     double TimerStep(double live) override;
     void Input(sPolledInput& input) override;
+    void DataFileRead(const std::string& name, uint64_t digest) override;
+    void StateCheck(uint64_t state) override;
     std::string Finish() override;
 
 private:
@@ -33,4 +35,5 @@ private:
     std::unique_ptr<cReplayWriter> writer;
     std::string path;
     std::string failure;
+    unsigned seed = 0;
 };

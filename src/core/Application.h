@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // One of the two application modes (the menu and the game); the main loop drives the active one.
 class IApplication
@@ -29,14 +30,18 @@ public:
     // Opens the end-of-demo screen once every level that can be opened has been completed.
     virtual void CheckDemoEnd() = 0;
     virtual void ShowFinalWin() = 0;
+    // Queues a notice for the player: a message and, below it, the name or words it is about. The menu shows
+    // the waiting notices one after the other in a box over its screens.
+    virtual void AddNotice(const std::u16string& text, const std::u16string& highlight) = 0;
 };
 
 // The game as the menu sees it: where a chosen level starts.
 class IGameMode : public IApplication
 {
 public:
-    // The game becomes the active mode.
-    virtual void StartLevel(uint8_t level) = 0;
+    // The game becomes the active mode. False when the level cannot be flown: the menu has been given a
+    // notice naming the level file, and the game is not the active mode.
+    virtual bool StartLevel(uint8_t level) = 0;
 };
 
 // The mode that receives input, update and render calls. Assigned only by the game when a level starts and

@@ -6,6 +6,14 @@ IReplay* g_replay = nullptr;
 
 static_assert(kReplayKeyCount == plat::kKeyCount && kReplayButtonCount == plat::kMouseButtonCount);
 
+uint64_t SeededStateCheck(unsigned seed, uint64_t state)
+{
+    cDigest digest;
+    digest.Add(seed);
+    digest.Add(state);
+    return digest.Value();
+}
+
 sReplayInput ToReplayInput(const sPolledInput& polled)
 {
     sReplayInput input;

@@ -1,5 +1,6 @@
 #include "data/ConfigReader.h"
 
+#include "data/DataFileWatch.h"
 #include "data/SafeFileWrite.h"
 #include "platform/portable/FileSystem.h"
 
@@ -65,6 +66,7 @@ void cConfigReader::Load(const std::string& name)
         openedName = name;
         if (!plat::ReadWholeFile(openedName, bytes))
         {
+            NoteDataFileRead(name, std::nullopt);
             return;
         }
     }
@@ -84,6 +86,8 @@ void cConfigReader::Load(const std::string& name)
     plain = RemoveComments(std::move(plain), "//", "\n");
     plain = RemoveComments(std::move(plain), "#", "\n");
     text = std::move(plain);
+    // What the game uses is the text without comments, whichever of the twins it came from.
+    NoteDataFileRead(name, *text);
 
     if (!scrambled)
     {

@@ -2,6 +2,7 @@
 
 #include "data/ConfigReader.h"
 #include "math/Geometry.h"
+#include "platform/portable/FileSystem.h"
 
 #include <cmath>
 #include <cstdint>
@@ -29,12 +30,47 @@ std::string ZoneKey(const char* kind, size_t index, const char* field)
     return std::string(kind) + "_" + std::to_string(index) + "_" + field;
 }
 
-// Counts in the level file are kept in 8 bits; larger values wrap.
+constexpr int32_t kLargestCount = 255;
+
+// Counts in the level file are kept in 8 bits; larger values wrap (such a level is not flown).
 uint8_t GetCount(const cConfigReader& reader, const char* key)
 {
     return static_cast<uint8_t>(reader.GetInt(key));
 }
 } // namespace
+
+std::optional<sLevelProblem> cLevelConfigResource::FindProblem(const cConfigReader& reader)
+{
+    const std::string file = plat::NormalisePath(reader.OpenedName());
+    if (!reader.Text())
+    {
+        return sLevelProblem{sLevelProblem::eKind::Unreadable, file, ""};
+    }
+    using eKind = sLevelProblem::eKind;
+    // Each count in reading order, and what it means when it is 0 (clouds may be none).
+    const struct
+    {
+        const char* key;
+        std::optional<eKind> whenNone;
+    } counts[] = {{"numAirplanesToLand", eKind::NothingToLand},
+                  {"nLandingZone", eKind::NoLandingZone},
+                  {"nEnterZone", eKind::NoEnterZone},
+                  {"nCloud", std::nullopt}};
+    for (const auto& count : counts)
+    {
+        const int32_t value = reader.GetInt(count.key);
+        if (value < 0 || value > kLargestCount)
+        {
+            return sLevelProblem{eKind::CountOutOfRange, file,
+                                 std::string(count.key) + " = " + std::to_string(value)};
+        }
+        if (value == 0 && count.whenNone)
+        {
+            return sLevelProblem{*count.whenNone, file, ""};
+        }
+    }
+    return std::nullopt;
+}
 
 std::string LevelFilePath(unsigned level)
 {
@@ -52,6 +88,7 @@ void cLevelConfigResource::Load()
     reader.Load(fileName);
     LevelSetup& level = *target;
 
+    problem = FindProblem(reader);
     backgroundName = reader.GetString("levelBackground");
     level.numAirplanesToLand = GetCount(reader, "numAirplanesToLand");
     level.planesToSchedule = level.numAirplanesToLand;

@@ -1,5 +1,6 @@
 #include "data/Localization.h"
 
+#include "data/DataFileWatch.h"
 #include "platform/portable/FileSystem.h"
 
 #include <cstdint>
@@ -10,7 +11,13 @@ cLocalization* g_localization = nullptr;
 void cLocalization::Load(const std::string& fileName)
 {
     std::vector<uint8_t> bytes;
-    if (!plat::ReadWholeFile(fileName, bytes) || bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE)
+    if (!plat::ReadWholeFile(fileName, bytes))
+    {
+        NoteDataFileRead(fileName, std::nullopt);
+        return;
+    }
+    NoteDataFileRead(fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE)
     {
         return;
     }

@@ -4,13 +4,52 @@
 #include "platform/portable/FileSystem.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
+#include <optional>
 
 cProfileStore g_profileStore;
 
 namespace
 {
 constexpr const char* kSaveFileName = "gamedata.dat";
+constexpr const char* kTemporarySuffix = ".tmp";
+// A file that could not be used is kept as gamedata.dat.unreadable-<date and time>.
+constexpr const char* kSetAsideSuffix = ".unreadable-";
+
+bool IsQuotaExceeded(const std::error_code& error)
+{
+#ifdef EDQUOT
+    return error == std::error_condition(EDQUOT, std::generic_category());
+#else
+    return false;
+#endif
+}
+
+eSaveFailure ClassifyFailure(const std::error_code& error)
+{
+    if (error == std::errc::no_space_on_device || IsQuotaExceeded(error))
+    {
+        return eSaveFailure::DiskFull;
+    }
+    if (error == std::errc::read_only_file_system)
+    {
+        return eSaveFailure::ReadOnly;
+    }
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+    {
+        return eSaveFailure::NoPermission;
+    }
+    if (error == std::errc::is_a_directory || error == std::errc::directory_not_empty)
+    {
+        return eSaveFailure::FolderInTheWay;
+    }
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+    {
+        return eSaveFailure::NoFolder;
+    }
+    return eSaveFailure::Other;
+}
 } // namespace
 
 std::string NameOf(const NameField& field)
@@ -25,24 +64,104 @@ void SetName(NameField& field, std::string_view name)
     std::copy(kept.begin(), kept.end(), field.begin());
 }
 
+std::string cProfileStore::SaveFilePath() const
+{
+    return saveFolder + "\\" + kSaveFileName;
+}
+
 void cProfileStore::Load()
 {
+    if (saveFolder.empty())
+    {
+        LoadFromWorkingFolder();
+        return;
+    }
+    const std::string path = SaveFilePath();
+    // A save killed midway leaves its temporary file; the file it was to replace is whole.
+    plat::RemoveFile(path + kTemporarySuffix);
     std::vector<uint8_t> bytes;
-    const bool inFolder =
-        !saveFolder.empty() && plat::ReadWholeFile(saveFolder + "\\" + kSaveFileName, bytes);
-    if (inFolder || plat::ReadWholeFile(kSaveFileName, bytes))
+    std::error_code error;
+    if (plat::ReadWholeFile(path, bytes, error))
+    {
+        const eSaveFileCondition condition = Deserialise(bytes);
+        if (condition != eSaveFileCondition::Intact)
+        {
+            const bool kept = condition == eSaveFileCondition::Damaged && !profiles.empty();
+            SetAside(kept ? sSaveNotice::eKind::PartlyKept : sSaveNotice::eKind::SetAside);
+        }
+        return;
+    }
+    // A folder in the file's place is no save file: it is left alone, and saving says why it cannot save.
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory ||
+        error == std::errc::is_a_directory)
+    {
+        LoadFromWorkingFolder();
+        return;
+    }
+    SetAside(sSaveNotice::eKind::SetAside);
+}
+
+void cProfileStore::LoadFromWorkingFolder()
+{
+    std::vector<uint8_t> bytes;
+    if (plat::ReadWholeFile(kSaveFileName, bytes))
     {
         Deserialise(bytes);
     }
 }
 
-bool cProfileStore::Save() const
+void cProfileStore::SetAside(sSaveNotice::eKind kind)
 {
-    if (saveFolder.empty())
+    const std::string path = SaveFilePath();
+    std::error_code error;
+    const std::optional<std::string> aside =
+        plat::MoveAside(path, path + kSetAsideSuffix + plat::DateTimeStamp(), error);
+    if (!aside)
+    {
+        savingStopped = true;
+        Notice(sSaveNotice::eKind::NotSetAside, "", error);
+        return;
+    }
+    Notice(kind, aside->substr(aside->find_last_of('/') + 1), {});
+}
+
+void cProfileStore::Notice(sSaveNotice::eKind kind, const std::string& keptAs, const std::error_code& error)
+{
+    sSaveNotice notice;
+    notice.kind = kind;
+    notice.folder = plat::NormalisePath(saveFolder);
+    notice.keptAs = keptAs;
+    notice.failure = ClassifyFailure(error);
+    notice.reason = error ? error.message() : std::string();
+    notices.push_back(std::move(notice));
+}
+
+std::vector<sSaveNotice> cProfileStore::TakeNotices()
+{
+    std::vector<sSaveNotice> taken;
+    taken.swap(notices);
+    return taken;
+}
+
+bool cProfileStore::Save()
+{
+    if (saveFolder.empty() || savingStopped)
     {
         return false;
     }
-    return WriteFileReplacing(saveFolder + "\\" + kSaveFileName, Serialise());
+    std::error_code error;
+    if (WriteFileReplacing(SaveFilePath(), Serialise(), error))
+    {
+        return true;
+    }
+    const eSaveFailure failure = ClassifyFailure(error);
+    bool& noticed = failureNoticed[static_cast<size_t>(failure)];
+    if (!noticed)
+    {
+        noticed = true;
+        Notice(sSaveNotice::eKind::SaveFailed, "", error);
+    }
+    return false;
 }
 
 bool cProfileStore::AddHallOfFameEntry(std::string_view name, uint8_t level, uint32_t score)
@@ -96,7 +215,7 @@ void cProfileStore::CompleteLevel(uint8_t level, int64_t total, bool perfect)
 
 bool cProfileStore::CreateProfile(std::string_view name)
 {
-    if (profiles.size() >= std::numeric_limits<uint8_t>::max())
+    if (profiles.size() >= kMaxProfileCount)
     {
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -140,6 +141,25 @@ const Format* FindFormat(uint32_t mark, uint32_t recordSize)
     return nullptr;
 }
 
+// The size of a file of the format without profiles: marks, count, current index, hall of fame, settings.
+constexpr size_t FixedSize(const Format& format)
+{
+    constexpr size_t kSettings = 4;
+    return 4 + 4 + 1 + 1 +
+           static_cast<size_t>(format.hallOfFameLevels) * kHallOfFameSize * kHallOfFameEntrySize + kSettings;
+}
+
+// The number of profile records a file of this size holds, when the size adds up to whole records.
+std::optional<size_t> RecordsForFileSize(size_t size, const Format& format)
+{
+    const size_t fixed = FixedSize(format);
+    if (size < fixed || (size - fixed) % format.recordSize != 0)
+    {
+        return std::nullopt;
+    }
+    return (size - fixed) / format.recordSize;
+}
+
 uint32_t ReadMark(ByteReader& reader)
 {
     const uint8_t* b = reader.Take(4);
@@ -149,9 +169,7 @@ uint32_t ReadMark(ByteReader& reader)
 
 std::vector<uint8_t> cProfileStore::Serialise() const
 {
-    std::vector<uint8_t> bytes(4 + 4 + 1 + kCurrent.recordSize * profiles.size() + 1 +
-                                   size_t{kLevelCount} * kHallOfFameSize * kHallOfFameEntrySize + 4,
-                               0);
+    std::vector<uint8_t> bytes(FixedSize(kCurrent) + kCurrent.recordSize * profiles.size(), 0);
     uint8_t* b = bytes.data();
     PutU32(b, kCurrent.mark);
     PutU32(b + 4, kCurrent.recordSize);
@@ -179,33 +197,54 @@ std::vector<uint8_t> cProfileStore::Serialise() const
     return bytes;
 }
 
-void cProfileStore::Deserialise(const std::vector<uint8_t>& bytes)
+eSaveFileCondition cProfileStore::Deserialise(const std::vector<uint8_t>& bytes)
 {
     const std::string folder = saveFolder;
     *this = cProfileStore();
     saveFolder = folder;
 
-    // Reads field after field; a field that is not complete in the file ends the reading there.
-    const auto readFields = [this, &bytes]
+    ByteReader reader(bytes);
+    const uint32_t mark = ReadMark(reader);
+    const uint32_t recordSize = ReadMark(reader);
+    const Format* format = FindFormat(mark, recordSize);
+    if (format == nullptr)
     {
-        ByteReader reader(bytes);
-        const uint32_t mark = ReadMark(reader);
-        const uint32_t recordSize = ReadMark(reader);
-        const Format* format = FindFormat(mark, recordSize);
-        uint8_t count = 0;
-        if (format == nullptr || !reader.ReadByte(count))
-        {
-            return;
-        }
+        return eSaveFileCondition::Unrecognised;
+    }
+    uint8_t count = 0;
+    if (!reader.ReadByte(count))
+    {
+        return eSaveFileCondition::Damaged;
+    }
+    // The file's length is a second witness of the count: one damaged byte must not turn the hall of fame
+    // into profiles. When the two disagree, the length wins if it tells a count the game can have; a count
+    // the game cannot have is never believed on its own.
+    const std::optional<size_t> bySize = RecordsForFileSize(bytes.size(), *format);
+    size_t records = count;
+    if (bySize && *bySize != count && *bySize <= kMaxProfileCount)
+    {
+        records = *bySize;
+    }
+    else if (bySize != count && count > kMaxProfileCount)
+    {
+        return eSaveFileCondition::Damaged;
+    }
+
+    // Reads field after field; a field that is not complete in the file ends the reading there.
+    const auto readFields = [this, &reader, format, records]
+    {
         // Only whole records become profiles, so the count always matches the records read.
-        for (int i = 0; i < count; ++i)
+        for (size_t i = 0; i < records; ++i)
         {
             const uint8_t* record = reader.Take(format->recordSize);
             if (record == nullptr)
             {
                 return;
             }
-            profiles.push_back(DecodeProfile(record, *format));
+            if (profiles.size() < kMaxProfileCount)
+            {
+                profiles.push_back(DecodeProfile(record, *format));
+            }
         }
         if (!reader.ReadByte(currentIndex))
         {
@@ -238,4 +277,6 @@ void cProfileStore::Deserialise(const std::vector<uint8_t>& bytes)
     effectsVolumeSetting = std::min(effectsVolumeSetting, kHighestVolume);
     musicVolumeSetting = std::min(musicVolumeSetting, kHighestVolume);
     fullScreen = fullScreen != 0 ? 1 : 0;
+    return bySize == count && count <= kMaxProfileCount ? eSaveFileCondition::Intact
+                                                        : eSaveFileCondition::Damaged;
 }

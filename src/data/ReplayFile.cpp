@@ -8,18 +8,13 @@
 namespace
 {
 constexpr char kMark[8] = {'A', 'V', 'R', 'E', 'P', 'L', 'A', 'Y'};
-constexpr uint64_t kHashStart = 14695981039346656037ull;
-constexpr uint64_t kHashPrime = 1099511628211ull;
 constexpr uint8_t kKeyboardAcquired = 1;
 constexpr uint8_t kMouseAcquired = 2;
 
-uint64_t Hash(uint64_t hash, const uint8_t* data, size_t size)
+// Data file names are shown in one-line messages: printable ASCII only.
+bool IsPrintable(const std::string& name)
 {
-    for (size_t i = 0; i < size; ++i)
-    {
-        hash = (hash ^ data[i]) * kHashPrime;
-    }
-    return hash;
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
 bool Fail(std::string& error, std::string reason)
@@ -59,6 +54,10 @@ const char* ReplayRecordName(eReplayRecord kind)
         return "a timer step";
     case eReplayRecord::Input:
         return "the keyboard and mouse";
+    case eReplayRecord::DataFile:
+        return "a data file";
+    case eReplayRecord::StateCheck:
+        return "a check of the game's state";
     case eReplayRecord::End:
         break;
     }
@@ -67,7 +66,7 @@ const char* ReplayRecordName(eReplayRecord kind)
 
 // ---------------------------------------------------------------- writing
 
-cReplayWriter::cReplayWriter(const std::string& gameVersion) : hash(kHashStart)
+cReplayWriter::cReplayWriter(const std::string& gameVersion)
 {
     Put(kMark, sizeof kMark);
     PutNumber<uint32_t>(kReplayFormatVersion);
@@ -80,7 +79,7 @@ void cReplayWriter::Put(const void* data, size_t size)
 {
     const auto* b = static_cast<const uint8_t*>(data);
     pending.insert(pending.end(), b, b + size);
-    hash = Hash(hash, b, size);
+    hash.Add(b, size);
 }
 
 void cReplayWriter::PutInput(const sReplayInput& input)
@@ -141,6 +140,17 @@ void cReplayWriter::Add(const sReplayRecord& record)
     case eReplayRecord::Input:
         PutInput(record.input);
         break;
+    case eReplayRecord::DataFile:
+    {
+        const size_t length = std::min(record.dataFile.size(), kReplayMaxNameLength);
+        PutNumber(static_cast<uint8_t>(length));
+        Put(record.dataFile.data(), length);
+        PutNumber(record.digest);
+        break;
+    }
+    case eReplayRecord::StateCheck:
+        PutNumber(record.digest);
+        break;
     case eReplayRecord::NoMessage:
     case eReplayRecord::End:
         break;
@@ -152,7 +162,7 @@ void cReplayWriter::End()
 {
     PutNumber(static_cast<uint8_t>(eReplayRecord::End));
     PutNumber(count);
-    const uint64_t whole = hash;
+    const uint64_t whole = hash.Value();
     PutNumber(whole);
 }
 
@@ -310,11 +320,37 @@ bool cReplayReader::Parse(sReplayRecord& record, std::string& error)
     }
     case eReplayRecord::Input:
         return ParseInput(record.input, error);
+    case eReplayRecord::DataFile:
+        return ParseDataFile(record, error);
+    case eReplayRecord::StateCheck:
+        return TakeNumber(record.digest) || Truncated(error);
     case eReplayRecord::NoMessage:
     case eReplayRecord::End:
         return true;
     }
     return Damaged(error, "an unknown record", start);
+}
+
+bool cReplayReader::ParseDataFile(sReplayRecord& record, std::string& error)
+{
+    const size_t start = at - 1;
+    uint8_t length = 0;
+    if (!TakeNumber(length) || bytes.size() - at < length)
+    {
+        return Truncated(error);
+    }
+    record.dataFile.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
+    at += length;
+    if (!TakeNumber(record.digest))
+    {
+        return Truncated(error);
+    }
+    if (record.dataFile.empty() || !IsPrintable(record.dataFile))
+    {
+        return Damaged(error, "an impossible data file name", start);
+    }
+    return true;
 }
 
 bool cReplayReader::ParseInput(sReplayInput& input, std::string& error)
@@ -372,7 +408,9 @@ bool cReplayReader::ParseEnd(std::string& error)
     {
         return Truncated(error);
     }
-    if (recorded != count || hash != Hash(kHashStart, bytes.data(), hashAt))
+    cDigest whole;
+    whole.Add(bytes.data(), hashAt);
+    if (recorded != count || hash != whole.Value())
     {
         return Damaged(error, "the record count or checksum does not match", hashAt);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Digest.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -8,18 +10,22 @@
 #include <vector>
 
 // A recorded game: everything the game read from outside itself (the random seed, the save file it found,
-// window messages, timer steps, polled input), one record per reading, in the order it was read.
+// the data files, window messages, timer steps, polled input), one record per reading, in the order it was
+// read, and after every frame a check of what the game made of it.
 //
 // Layout, little-endian: the mark "AVREPLAY", the format version (u32), the game version (u8 length, text),
 // then the records, each a kind byte and its fields, and last the end record: the number of records before it
 // (u64) and an FNV-1a hash (u64) of every byte before the hash. Input records keep only the keys that changed
-// since the previous input record.
+// since the previous input record. A data file record holds the file's name (u8 length, printable ASCII) and
+// a digest (u64) of what the game took from it; a state check holds a digest (u64) of the game's state and
+// the seed.
 
-constexpr uint32_t kReplayFormatVersion = 1;
+constexpr uint32_t kReplayFormatVersion = 2;
 constexpr size_t kReplayKeyCount = 256;
 constexpr size_t kReplayButtonCount = 8;
 // Limits no real recording reaches; anything beyond them is damage.
 constexpr size_t kReplayMaxVersionLength = 64;
+constexpr size_t kReplayMaxNameLength = 255;
 constexpr size_t kReplayMaxSaveFileBytes = 16u << 20;
 constexpr int32_t kReplayMaxCoordinate = 1 << 20;
 constexpr double kReplayMaxTimerStep = 86400.0;
@@ -33,6 +39,8 @@ enum class eReplayRecord : uint8_t
     TimerStep,
     Input,
     End,
+    DataFile,
+    StateCheck,
 };
 
 // One frame's polled keyboard and mouse, and the cursor in virtual units.
@@ -61,6 +69,8 @@ struct sReplayRecord
     uint32_t wParam = 0;
     double timerStep = 0.0;
     sReplayInput input;
+    std::string dataFile;
+    uint64_t digest = 0; // of the data file, or of the game's state
 
     bool operator==(const sReplayRecord&) const = default;
 };
@@ -96,7 +106,7 @@ private:
     void PutInput(const sReplayInput& input);
 
     std::vector<uint8_t> pending;
-    uint64_t hash;
+    cDigest hash;
     uint64_t count = 0;
     std::array<uint8_t, kReplayKeyCount> keys = {};
 };
@@ -119,6 +129,7 @@ public:
 private:
     bool Parse(sReplayRecord& record, std::string& error);
     bool ParseInput(sReplayInput& input, std::string& error);
+    bool ParseDataFile(sReplayRecord& record, std::string& error);
     bool ParseEnd(std::string& error);
     // False, taking nothing, when fewer bytes remain.
     bool Take(void* out, size_t size);

@@ -61,7 +61,7 @@ void cGame::Update()
     UpdateFrame(g_timer->GetDelta());
 }
 
-void cGame::StartLevel(uint8_t levelToStart)
+bool cGame::StartLevel(uint8_t levelToStart)
 {
     if (levelToStart == kCurrentLevel)
     {
@@ -79,6 +79,12 @@ void cGame::StartLevel(uint8_t levelToStart)
         g_textureManager->RemoveTexture(levelConfig.BackgroundName()->c_str());
     }
     LoadLevel(levelToStart);
+    // A level without airplanes, runways or entries would be won at once, or never: it is not flown.
+    if (levelConfig.Problem())
+    {
+        NoticeLevelProblem(*levelConfig.Problem());
+        return false;
+    }
 
     background = std::make_unique<cSprite>();
     background->texture = g_textureManager->GetTexture(levelConfig.BackgroundName()->c_str(), false);
@@ -94,6 +100,7 @@ void cGame::StartLevel(uint8_t levelToStart)
     levelIndex = levelToStart;
     ShowWelcomeBox(BuildWelcomeText());
     stopped = true;
+    return true;
 }
 
 void cGame::Pause()

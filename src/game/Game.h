@@ -75,8 +75,9 @@ public:
     // One frame with the given unscaled frame time; Update passes the timer's. Tests drive time with it.
     void UpdateFrame(float dtReal);
 
-    // kCurrentLevel restarts the current level.
-    void StartLevel(uint8_t level) override;
+    // kCurrentLevel restarts the current level. False, with a notice for the menu, when the level file cannot
+    // be flown.
+    bool StartLevel(uint8_t level) override;
     void Pause();
     void Resume();
     // One step of the game speed (1, 1.5, 2, 3) up or down; the ends stay.
@@ -135,6 +136,8 @@ private:
     void BuildTutorialScreen();
     void BuildSummaryScreen();
     std::u16string BuildWelcomeText() const;
+    // Tells the player, through the menu, why the level file cannot be flown.
+    static void NoticeLevelProblem(const sLevelProblem& problem);
 
     // Tutorial: false when a message was shown and the rest of the frame is skipped.
     bool RunTutorialStep(float dtReal);

@@ -3,6 +3,7 @@
 #include "core/ModeSwitch.h"
 #include "data/Localization.h"
 #include "data/ProfileStore.h"
+#include "data/WideText.h"
 #include "game/Game.h"
 #include "game/model/Progression.h"
 #include "gfx/TextureManager.h"
@@ -25,22 +26,6 @@ constexpr const char* kAirportNames[kLevelCount] = {
     "Hamburg", "Copenhagen", "London",   "Paris", "Roma",      "Stockholm", "Moscow", "Amsterdam"};
 constexpr size_t kWelcomeLineLimit = 127;
 constexpr size_t kWelcomeTextLimit = 255;
-
-// The format with its first placeholder replaced by the value.
-std::u16string Fill(std::u16string format, std::u16string_view placeholder, const std::u16string& value)
-{
-    const size_t at = format.find(placeholder);
-    if (at != std::u16string::npos)
-    {
-        format.replace(at, placeholder.size(), value);
-    }
-    return format;
-}
-
-std::u16string Ascii(const std::string& text)
-{
-    return std::u16string(text.begin(), text.end());
-}
 } // namespace
 
 namespace
@@ -76,15 +61,21 @@ cSprite* AddSprite(cWindowContainer& screen, float offsetX, float offsetY, const
     return sprite;
 }
 
-// Leaving a level: the menu shows its screen and becomes the active mode with its own music.
+// The menu shows its screen and becomes the active mode with its own music.
+template <typename ShowMenuScreen> void ReturnToMenu(ShowMenuScreen show)
+{
+    show(*g_menuMode);
+    ActivateMode(g_menuMode, "sound/music/menu.ogg");
+}
+
+// Leaving a level for a menu screen, through a fade.
 template <typename ShowMenuScreen> void LeaveForMenu(cWindowButton* button, ShowMenuScreen show)
 {
     SwitchModeThroughBlack(
         [button, &show]
         {
             button->SetState(cWindowButton::Normal);
-            show(*g_menuMode);
-            ActivateMode(g_menuMode, "sound/music/menu.ogg");
+            ReturnToMenu(show);
         });
 }
 
@@ -100,13 +91,17 @@ void OnContinue(cWindowButton* button)
     g_game->ShowScoreSummary();
 }
 
+// A level file changed on disk since the level started may no longer be flown: then the map shows why.
 void OnRestart(cWindowButton* button)
 {
     SwitchModeThroughBlack(
         [button]
         {
             button->SetState(cWindowButton::Normal);
-            g_game->StartLevel(cGame::kCurrentLevel);
+            if (!g_game->StartLevel(cGame::kCurrentLevel))
+            {
+                ReturnToMenu([](IMenuMode& menu) { menu.ShowMap(); });
+            }
         });
 }
 
@@ -305,15 +300,28 @@ bool cGame::IsWelcomeBoxVisible() const
 std::u16string cGame::BuildWelcomeText() const
 {
     const char* airport = levelIndex < kLevelCount ? kAirportNames[levelIndex] : "";
-    std::u16string welcome =
-        Fill(g_localization->GetText("Welcome to %s Airport!"), u"%s", g_localization->GetText(airport));
-    std::u16string task = Fill(g_localization->GetText("You have to land %d airplanes."), u"%d",
-                               Ascii(std::to_string(level.numAirplanesToLand)));
+    std::u16string welcome = FillPlaceholders(g_localization->GetText("Welcome to %s Airport!"),
+                                              {g_localization->GetText(airport)});
+    std::u16string task = FillPlaceholders(g_localization->GetText("You have to land %d airplanes."),
+                                           {Utf8ToWide(std::to_string(level.numAirplanesToLand))});
     welcome.resize(std::min(welcome.size(), kWelcomeLineLimit));
     task.resize(std::min(task.size(), kWelcomeLineLimit));
     std::u16string text = welcome + u"\n\n" + task;
     text.resize(std::min(text.size(), kWelcomeTextLimit));
     return text;
+}
+
+void cGame::NoticeLevelProblem(const sLevelProblem& problem)
+{
+    // The reason of each kind of problem, in the order of the kinds.
+    constexpr const char* kReasons[] = {"levelUnreadable", "levelNothingToLand", "levelNoLandingZone",
+                                        "levelNoEnterZone", "levelCountOutOfRange"};
+    static_assert(std::size(kReasons) == static_cast<size_t>(sLevelProblem::eKind::CountOutOfRange) + 1);
+    const char* reason = kReasons[static_cast<size_t>(problem.kind)];
+    const std::u16string why =
+        FillPlaceholders(g_localization->GetText(reason), {Utf8ToWide(problem.detail)});
+    g_menuMode->AddNotice(FillPlaceholders(g_localization->GetText("levelCannotBeFlown"), {why}),
+                          Utf8ToWide(problem.file));
 }
 
 void cGame::ShowScoreSummary()

@@ -119,6 +119,7 @@ void cMenu::Update()
     {
         RunIntro();
     }
+    ShowWaitingNotice();
     if (IsVisible(kProfilesScreen))
     {
         UpdateCaret(dt);
@@ -220,6 +221,11 @@ void cMenu::ShowLogo(const char* name, float fadeSeconds, float holdSeconds)
 
 void cMenu::HandleInput()
 {
+    if (IsNoticeShown())
+    {
+        HandleNoticeInput();
+        return;
+    }
     const bool demoEndPicture = IsVisible(kDemoEndScreen) && hasDemoEndPicture;
     if (g_input->IsKeyPressed(plat::DIK_ESCAPE))
     {
@@ -303,7 +309,7 @@ void cMenu::OnChar(char c)
         introState = kIntroOver;
         return;
     }
-    if (!nameEntryActive || !IsVisible(kProfilesScreen))
+    if (!nameEntryActive || !IsVisible(kProfilesScreen) || IsNoticeShown())
     {
         return;
     }
@@ -584,7 +590,12 @@ void cMenu::ClickLevel(cWindowButton* clicked)
     SwitchModeThroughBlack(
         [this]
         {
-            g_gameMode->StartLevel(selectedLevel);
+            // A level that cannot be flown leaves the map as it was, with a notice saying why; nothing is
+            // recorded.
+            if (!g_gameMode->StartLevel(selectedLevel))
+            {
+                return;
+            }
             if (Profile* profile = g_profileStore.CurrentProfile())
             {
                 profile->levelsOpened |= 1u << selectedLevel;

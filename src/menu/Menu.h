@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class cWindowButton;
 class cWindowContainer;
 class cWindowMessageBox;
 struct Profile;
+struct sSaveNotice;
 
 // The menu mode: the intro logos, nine full-screen menu screens (one shown at a time) and two confirmation
 // boxes, the texts drawn over them, profile-name typing, and the hand-over to the game when a level starts.
@@ -34,7 +36,7 @@ public:
         kDemoEndScreen = 8,
         kScreenCount = 9,
     };
-    static constexpr int kMaxProfiles = 6;
+    static constexpr int kMaxProfiles = static_cast<int>(kMaxProfileCount);
     static constexpr uint8_t kNoLevel = 255;
     static constexpr size_t kMaxNameLength = 11;
     // Hall-of-fame page → level index; 16 is the overall ranking of the profiles.
@@ -82,6 +84,23 @@ public:
     void TurnPage(int step);
     void LeaveDemoEnd();
 
+    // A message for the player in a box over the menu, with the name or words it is about below it.
+    struct sNotice
+    {
+        std::u16string text;
+        std::u16string highlight;
+
+        bool operator==(const sNotice&) const = default;
+    };
+    // At most this many notices wait; one equal to a waiting notice is not queued again.
+    static constexpr size_t kMaxWaitingNotices = 8;
+    void AddNotice(const std::u16string& text, const std::u16string& highlight) override;
+    bool IsNoticeShown() const;
+    // Hides the notice box; the next waiting notice, if any, follows at the next update.
+    void CloseNotice();
+    // The notice the menu shows for what happened to the save file.
+    static sNotice DescribeSaveNotice(const sSaveNotice& notice);
+
     bool IsVisible(int screen) const;
     // The confirmation boxes in the order they take input: a shown box answers the mouse and Escape first.
     auto Boxes() const { return std::array{deleteProfileBox.get(), exitBox.get()}; }
@@ -101,6 +120,10 @@ public:
     std::array<std::unique_ptr<cWindowContainer>, kScreenCount> screens;
     std::unique_ptr<cWindowMessageBox> deleteProfileBox;
     std::unique_ptr<cWindowMessageBox> exitBox;
+    // Over everything else while it is shown; it alone takes the input then.
+    std::unique_ptr<cWindowContainer> noticeBox;
+    std::deque<sNotice> waitingNotices;
+    sNotice shownNotice;
     // Owned by their screens.
     std::array<cWindowButton*, kMaxProfiles> profileButtons{};
     cWindowButton* fullScreenToggle = nullptr;
@@ -147,11 +170,15 @@ private:
     void BuildFinalWin();
     void BuildDemoEnd();
     void BuildBoxes();
+    void BuildNoticeBox();
 
     void HideAll();
     void HandleEscape();
     void RunIntro();
     void UpdateCaret(float dt);
+    // Notices (MenuNotices.cpp): the store's are gathered, the first waiting one is shown when none is.
+    void ShowWaitingNotice();
+    void HandleNoticeInput();
 
     // Drawing (MenuRender.cpp).
     void RenderTexts();
@@ -162,6 +189,7 @@ private:
     void RenderLevelMarks(int level, float px, float py);
     void RenderCredits() const;
     void RenderDemoEndTexts() const;
+    void RenderNotice() const;
 };
 
 // The menu mode, created at start-up.

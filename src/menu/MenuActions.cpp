@@ -288,6 +288,12 @@ void DemoEndOk(cWindowButton* button)
     ClearFlag(Menu().Screen(cMenu::kMapScreen), IWindowObject::Disabled);
 }
 
+void NoticeBoxOk(cWindowButton* button)
+{
+    Reset(button);
+    Menu().CloseNotice();
+}
+
 void OpenLink(cWindowButton* button)
 {
     Reset(button);

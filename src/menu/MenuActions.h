@@ -32,5 +32,6 @@ void BackToMainMenu(cWindowButton* button);
 void Difficulty(cWindowButton* button);
 void NoticeOk(cWindowButton* button);
 void DemoEndOk(cWindowButton* button);
+void NoticeBoxOk(cWindowButton* button);
 void OpenLink(cWindowButton* button);
 } // namespace menuaction

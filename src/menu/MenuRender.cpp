@@ -26,6 +26,8 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kGreetingColour = 0xFFFFA200u;
 constexpr uint32_t kTableColour = 0xFFF0FF00u;
 constexpr uint32_t kDemoEndColour = 0xFF003263u;
+// The name or words a notice is about, in the pale orange panel below its text.
+constexpr uint32_t kNoticeHighlightColour = 0xFF8A3300u;
 constexpr int kTableRows = 10;
 constexpr int kTableTop = 88;
 constexpr int kTableRowPitch = 30;
@@ -147,6 +149,11 @@ void cMenu::Render()
     }
     deleteProfileBox->Render();
     exitBox->Render();
+    if (IsNoticeShown())
+    {
+        noticeBox->Render();
+        RenderNotice();
+    }
 }
 
 void cMenu::RenderTexts()
@@ -339,4 +346,17 @@ void cMenu::RenderDemoEndTexts() const
                                  g_localization->GetText("demoEndLine2") + u"\n\n" +
                                  g_localization->GetText("demoEndLine3");
     DrawTextW(lines.c_str(), 0, DT_CENTER | DT_WORDBREAK, kDemoEndColour, x, Top(screen) + 96, w, h, false);
+}
+
+void cMenu::RenderNotice() const
+{
+    const atlas::cTexRect& area = atlas::messageBox2::text;
+    const atlas::cTexRect& panel = atlas::messageBox2::link;
+    DrawTextW(shownNotice.text.c_str(), 0, DT_CENTER | DT_VCENTER | DT_WORDBREAK, kDemoEndColour,
+              Left(*noticeBox) + static_cast<int>(area.x), Top(*noticeBox) + static_cast<int>(area.y),
+              static_cast<int>(area.w), static_cast<int>(area.h), false);
+    DrawTextW(shownNotice.highlight.c_str(), 0, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+              kNoticeHighlightColour, Left(*noticeBox) + static_cast<int>(panel.x),
+              Top(*noticeBox) + static_cast<int>(panel.y), static_cast<int>(panel.w),
+              static_cast<int>(panel.h), false);
 }

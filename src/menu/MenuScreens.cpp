@@ -25,6 +25,9 @@ constexpr int kHallOfFameY = 190;
 constexpr int kProfilesX = 552;
 constexpr int kDemoEndBoxX = 427;
 constexpr int kDemoEndBoxY = 256;
+constexpr int kNoticeBoxX = (kVirtualWidth - 580) / 2;
+constexpr int kNoticeBoxY = (kVirtualHeight - 256) / 2;
+constexpr int kBoxOkTop = 205;
 
 // Button offsets inside their screens.
 constexpr int kMenuButtonX = 66;
@@ -121,6 +124,18 @@ std::unique_ptr<cWindowContainer> MakeScreen(const char* texture, int x, int y, 
 {
     return std::make_unique<cWindowContainer>(x, y, static_cast<int>(size.w), static_cast<int>(size.h),
                                               Texture(texture));
+}
+
+// The large message box with its OK button centred at the bottom.
+std::unique_ptr<cWindowContainer> MakeBoxWithOk(int x, int y, cWindowButton::Callback action)
+{
+    auto box = MakeScreen("messageBox2", x, y, atlas::messageBox2::box);
+    const cTexRect& ok = atlas::buttons::okNormal;
+    // Its OK is also its way back.
+    box->escapeButton =
+        AddImageButton(*box, static_cast<int>(atlas::messageBox2::box.w) / 2 - static_cast<int>(ok.w) / 2,
+                       kBoxOkTop, {ok, atlas::buttons::okHover}, action);
+    return box;
 }
 
 std::unique_ptr<cWindowMessageBox> MakeConfirmation(const char* message, cWindowButton::Callback action)
@@ -320,11 +335,7 @@ void cMenu::BuildDemoEnd()
         AddLink(*screen, {"demoEnd.link", 662, 287, 620, 60}, 4, 0xFF54535Du, 0xFF011138u);
         return;
     }
-    screen = MakeScreen("messageBox2", kDemoEndBoxX, kDemoEndBoxY, atlas::messageBox2::box);
-    const cTexRect& ok = atlas::buttons::okNormal;
-    screen->escapeButton =
-        AddImageButton(*screen, static_cast<int>(atlas::messageBox2::box.w) / 2 - static_cast<int>(ok.w) / 2,
-                       205, {ok, atlas::buttons::okHover}, menuaction::DemoEndOk);
+    screen = MakeBoxWithOk(kDemoEndBoxX, kDemoEndBoxY, menuaction::DemoEndOk);
     AddLink(*screen, atlas::messageBox2::link, 1, 0xFFFF5400u, 0xFFFF0800u);
 }
 
@@ -333,4 +344,11 @@ void cMenu::BuildBoxes()
     deleteProfileBox =
         MakeConfirmation("Are you sure you want to delete that profile?", menuaction::DeleteConfirmation);
     exitBox = MakeConfirmation("Are you sure you want to exit?", menuaction::ExitConfirmation);
+    BuildNoticeBox();
+}
+
+void cMenu::BuildNoticeBox()
+{
+    noticeBox = MakeBoxWithOk(kNoticeBoxX, kNoticeBoxY, menuaction::NoticeBoxOk);
+    noticeBox->flags = IWindowObject::Hidden;
 }

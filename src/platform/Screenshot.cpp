@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -16,30 +15,9 @@ namespace plat
 {
 namespace
 {
-// Enough numbered names for any burst of presses within one second.
-constexpr int kMaxNamesPerSecond = 1000;
-
-std::string DateTimeStamp()
+void Fail(const std::string& what, const std::string& path, const std::string& reason)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char text[32];
-#ifdef _WIN32
-    const bool converted = localtime_s(&local, &now) == 0;
-#else
-    const bool converted = localtime_r(&now, &local) != nullptr;
-#endif
-    if (!converted || std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local) == 0)
-    {
-        return "unknown-time";
-    }
-    return text;
-}
-
-void Fail(const std::string& what, const std::string& path)
-{
-    std::fprintf(stderr, "Screenshot not saved: %s %s: %s\n", what.c_str(), path.c_str(),
-                 std::strerror(errno));
+    std::fprintf(stderr, "Screenshot not saved: %s %s: %s\n", what.c_str(), path.c_str(), reason.c_str());
 }
 
 struct sPngSink
@@ -65,29 +43,18 @@ std::optional<std::string> SaveScreenshot(const std::string& folder, const std::
         return std::nullopt;
     }
     const std::string base = NormalisePath(folder);
-    if (!CreateFolder(base))
+    std::error_code error;
+    if (!CreateFolder(base, error))
     {
-        Fail("cannot create", base);
+        Fail("cannot create", base, error.message());
         return std::nullopt;
     }
 
-    // Only a file that does not exist yet is opened, so even a concurrent writer cannot be overwritten.
-    const std::string stem = base + "/aerovinta-" + DateTimeStamp();
     std::string path;
-    FILE* file = nullptr;
-    for (int n = 1; file == nullptr && n <= kMaxNamesPerSecond; ++n)
-    {
-        path = stem + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".png";
-        file = CreateNewFile(path);
-        if (file == nullptr && errno != EEXIST)
-        {
-            Fail("cannot create", path);
-            return std::nullopt;
-        }
-    }
+    FILE* file = CreateNewFile(base + "/aerovinta-" + DateTimeStamp(), ".png", path, error);
     if (file == nullptr)
     {
-        Fail("no free name for", stem);
+        Fail("cannot create", path, error.message());
         return std::nullopt;
     }
 
@@ -104,7 +71,7 @@ std::optional<std::string> SaveScreenshot(const std::string& folder, const std::
     const bool closed = std::fclose(file) == 0;
     if (!encoded || !sink.ok || !closed)
     {
-        Fail("cannot write", path);
+        Fail("cannot write", path, std::strerror(errno));
         RemoveFile(path);
         return std::nullopt;
     }

@@ -40,6 +40,14 @@ cWindowButton::cWindowButton(int x_, int y_, int width_, int height_, const char
     }
 }
 
+cWindowButton::~cWindowButton()
+{
+    if (lastHoveredButton == this)
+    {
+        lastHoveredButton = nullptr;
+    }
+}
+
 void cWindowButton::SetText(const char* label)
 {
     textW.reset();

@@ -43,6 +43,11 @@ public:
     cWindowButton(int x, int y, int width, int height, const char* text, plat::cTexture* t0,
                   plat::cTexture* t1, plat::cTexture* t2, float sx0, float sy0, float sx1, float sy1,
                   float sx2, float sy2, float sx3, float sy3);
+    // A button that goes away is no longer the last hovered one: a later button made at the same address
+    // must still play its hover sound, and with it take its random draw, as in a fresh run.
+    ~cWindowButton() override;
+    cWindowButton(const cWindowButton&) = delete;
+    cWindowButton& operator=(const cWindowButton&) = delete;
 
     void Render() override;
     int GetWidth() override { return width; }

@@ -1,9 +1,12 @@
+#include "data/Digest.h"
 #include "platform/portable/FileSystem.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
+#include "support/TempGameFolder.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -20,7 +23,8 @@ std::vector<uint8_t> FileBytes(const fs::path& path)
 
 // The real executable, started from another folder with the file named relative to it: a recorded run plays
 // back and both end with status 0; a missing or damaged replay or a recording that cannot be created is one
-// line on stderr and status 2, before any window opens.
+// line on stderr and status 2, before any window opens; a replay with an edited seed, or against other game
+// data, stops with one line and status 2.
 TEST(ReplayTest, CommandLineRecordsAndReplaysWithTheRealExecutable)
 {
     const std::string executable = AEROVINTA_GAME_DIR "/aerovinta";
@@ -66,5 +70,43 @@ TEST(ReplayTest, CommandLineRecordsAndReplaysWithTheRealExecutable)
         EXPECT_TRUE(run.err.starts_with(failure.expected)) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_FALSE(fs::exists(root / "failed")) << "no game was started";
+    }
+
+    // The recording with another seed and its checksum made to match: the game's state after start-up is not
+    // the recorded one.
+    std::vector<uint8_t> reseeded = whole;
+    const size_t seedAt = 8 + 4 + 1 + reseeded[12] + 1;
+    ++reseeded[seedAt];
+    cDigest checksum;
+    checksum.Add(reseeded.data(), reseeded.size() - 8);
+    for (size_t i = 0; i < 8; ++i)
+    {
+        reseeded[reseeded.size() - 8 + i] = static_cast<uint8_t>(checksum.Value() >> (8 * i));
+    }
+    ASSERT_TRUE(plat::WriteWholeFile((root / "reseeded.replay").string(), reseeded.data(), reseeded.size()));
+    // The executable in a game folder of its own, whose game.ini then gets one value more.
+    TempGameFolder game;
+    fs::copy_file(executable, game.root / "aerovinta");
+    fs::remove(game.root / "data" / "game.ini.dat");
+    std::ofstream(game.root / "data" / "game.ini", std::ios::app) << "\nunusedTuning = 1\n";
+    const struct
+    {
+        std::string executable;
+        const char* file;
+        const char* expected;
+    } stops[] = {
+        {executable, "reseeded.replay",
+         "aerovinta: 'reseeded.replay' went out of step with the game: the game's state after start-up "
+         "differs "
+         "from the recording's (record 5 of "},
+        {(game.root / "aerovinta").string(), "run.replay",
+         "aerovinta: 'run.replay' was recorded with other game data: data/game.ini differs (record 4 of "},
+    };
+    for (const auto& stop : stops)
+    {
+        const sChildResult run = RunChild({stop.executable, "--replay", stop.file}, options("stopped"));
+        EXPECT_EQ(run.exitCode, 2) << stop.file;
+        EXPECT_TRUE(run.err.starts_with(stop.expected)) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
 }

@@ -2,6 +2,8 @@
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "core/Application.h"
+#include "data/ConfigReader.h"
+#include "data/Digest.h"
 #include "data/ProfileStore.h"
 #include "data/ReplaySample.h"
 #include "game/Game.h"
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -162,6 +165,74 @@ sOutcome PlayAScriptedSession()
     testevents::Window(SDL_WINDOWEVENT_CLOSE);
     return RunToTheEnd();
 }
+
+// The scripted session, recorded once beside a save file of another player for the tests that play it back.
+struct sRecordedSession
+{
+    std::vector<uint8_t> recording;
+    std::vector<uint8_t> save; // the save file it ended with
+    sOutcome outcome;
+};
+
+const sRecordedSession& RecordedSession()
+{
+    static const sRecordedSession session = []
+    {
+        sRecordedSession recorded;
+        TempGameFolder folder;
+        WriteSave(folder.root / "save" / "Aerovinta", "Old");
+        cReplayRecorder recorder;
+        RunWith(recorder, folder.root / "session.replay", 1.0 / 30.0, 342, PlayAScriptedSession,
+                recorded.outcome);
+        EXPECT_EQ(recorder.Finish(), "");
+        recorded.recording = FileBytes(folder.root / "session.replay");
+        recorded.save = FileBytes(folder.root / "save" / "Aerovinta" / "gamedata.dat");
+        return recorded;
+    }();
+    return session;
+}
+
+// Plays the recording back in the folder on another clock and a window of another size; returns the replay's
+// one line of failure, empty when all went well.
+std::string PlayBack(const TempGameFolder& folder, const std::vector<uint8_t>& recording, sOutcome& outcome)
+{
+    const fs::path file = folder.root / "session.replay";
+    EXPECT_TRUE(plat::WriteWholeFile(file.string(), recording.data(), recording.size()));
+    cReplayPlayer player;
+    RunWith(player, file, 0.05, 300, RunToTheEnd, outcome);
+    return player.Finish();
+}
+// The records of a start-up and nothing more: the seed, the language file, the save file (none), game.ini and
+// the check of the state after start-up, as a recording in this folder holds them.
+std::vector<sReplayRecord> RecordedStartUp(const fs::path& folder)
+{
+    cReplayRecorder recorder;
+    sOutcome outcome;
+    RunWith(
+        recorder, folder / "start.replay", 0.05, 300,
+        []
+        {
+            testevents::Window(SDL_WINDOWEVENT_CLOSE);
+            return RunToTheEnd();
+        },
+        outcome);
+    EXPECT_EQ(recorder.Finish(), "");
+    cReplayReader reader;
+    std::string error;
+    EXPECT_TRUE(reader.Open(FileBytes(folder / "start.replay"), kVersion, error)) << error;
+    std::vector<sReplayRecord> records(5);
+    for (sReplayRecord& record : records)
+    {
+        EXPECT_TRUE(reader.Next(record));
+    }
+    const eReplayRecord kinds[] = {eReplayRecord::Seed, eReplayRecord::DataFile, eReplayRecord::SaveFile,
+                                   eReplayRecord::DataFile, eReplayRecord::StateCheck};
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        EXPECT_EQ(records[i].kind, kinds[i]) << i;
+    }
+    return records;
+}
 } // namespace
 
 // A recorded session played back in a fresh start-up reproduces it exactly, though the replay runs on another
@@ -169,44 +240,37 @@ sOutcome PlayAScriptedSession()
 // the same scores and profiles, the same save file. The other player's save file is left alone.
 TEST(ReplayTest, PlayedBackSessionEndsExactlyAsRecorded)
 {
-    std::vector<uint8_t> recording;
-    std::vector<uint8_t> recordedSave;
-    sOutcome recorded;
-    {
-        TempGameFolder folder;
-        WriteSave(folder.root / "save" / "Aerovinta", "Old");
-        cReplayRecorder recorder;
-        RunWith(recorder, folder.root / "session.replay", 1.0 / 30.0, 342, PlayAScriptedSession, recorded);
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(recorder.Finish(), "");
-        recording = FileBytes(folder.root / "session.replay");
-        recordedSave = FileBytes(folder.root / "save" / "Aerovinta" / "gamedata.dat");
-    }
-    EXPECT_NE(recorded.store, std::vector<uint8_t>()) << "the session saved a profile";
+    const sRecordedSession& recorded = RecordedSession();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_NE(recorded.outcome.store, std::vector<uint8_t>()) << "the session saved a profile";
 
     TempGameFolder folder;
     const fs::path playerSave = folder.root / "save" / "Aerovinta";
     WriteSave(playerSave, "Someone");
     const std::vector<uint8_t> playersOwnSave = FileBytes(playerSave / "gamedata.dat");
-    ASSERT_TRUE(
-        plat::WriteWholeFile((folder.root / "session.replay").string(), recording.data(), recording.size()));
-    cReplayPlayer player;
     sOutcome replayed;
-    RunWith(player, folder.root / "session.replay", 0.05, 300, RunToTheEnd, replayed);
+    EXPECT_EQ(PlayBack(folder, recorded.recording, replayed), "");
     ASSERT_FALSE(HasFatalFailure());
-
-    EXPECT_EQ(player.Finish(), "");
-    EXPECT_EQ(replayed.airplanes, recorded.airplanes);
-    EXPECT_TRUE(replayed == recorded);
-    EXPECT_EQ(FileBytes(playerSave / "replay" / "gamedata.dat"), recordedSave);
+    EXPECT_EQ(replayed.airplanes, recorded.outcome.airplanes);
+    EXPECT_TRUE(replayed == recorded.outcome);
+    EXPECT_EQ(FileBytes(playerSave / "replay" / "gamedata.dat"), recorded.save);
     EXPECT_EQ(FileBytes(playerSave / "gamedata.dat"), playersOwnSave);
 }
 
 // When the game asks for something other than what the recording holds next, or the recording ends first, or
-// the game ends first, the replay says so and the game quits at once instead of playing on with made-up
-// input.
+// the game ends first, or the game reads other data, or its state after a frame is not the recorded one (as
+// after an edited seed), the replay says so in one line and the game quits at once instead of playing on with
+// made-up input.
 TEST(ReplayTest, ReplayOutOfStepWithTheGameQuitsAndSaysWhere)
 {
+    std::vector<sReplayRecord> startUp;
+    {
+        TempGameFolder folder;
+        startUp = RecordedStartUp(folder.root);
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(startUp[1].dataFile, "data/language.lang");
+    ASSERT_EQ(startUp[3].dataFile, "data/game.ini");
     auto record = [](eReplayRecord kind, uint32_t message = 0)
     {
         sReplayRecord r;
@@ -214,24 +278,39 @@ TEST(ReplayTest, ReplayOutOfStepWithTheGameQuitsAndSaysWhere)
         r.message = message;
         return r;
     };
-    const sReplayRecord seed = record(eReplayRecord::Seed);
-    const sReplayRecord noSave = record(eReplayRecord::SaveFile);
+    auto changed = [&startUp](const std::function<void(std::vector<sReplayRecord>&)>& change)
+    {
+        std::vector<sReplayRecord> records = startUp;
+        change(records);
+        return records;
+    };
+    auto then = [&startUp](std::initializer_list<sReplayRecord> more)
+    {
+        std::vector<sReplayRecord> records = startUp;
+        records.insert(records.end(), more);
+        return records;
+    };
+    const std::string outOfStep = "went out of step with the game: ";
     const struct
     {
         const char* name;
         std::vector<sReplayRecord> records;
-        const char* expected;
+        std::string expected;
     } cases[] = {
-        {"input where a message is asked for",
-         {seed, noSave, record(eReplayRecord::Input)},
-         "the game asked for a window message where the recording holds the keyboard and mouse (record 3 of "
-         "3)"},
-        {"the recording ends before the game",
-         {seed, noSave, record(eReplayRecord::NoMessage)},
-         "the game asked for a timer step after the end of the recording (record 3 of 3)"},
+        {"input where a message is asked for", then({record(eReplayRecord::Input)}),
+         outOfStep + "the game asked for a window message where the recording holds the keyboard and mouse "
+                     "(record 6 of 6)"},
+        {"the recording ends before the game", then({record(eReplayRecord::NoMessage)}),
+         outOfStep + "the game asked for a timer step after the end of the recording (record 6 of 6)"},
         {"the game ends before the recording",
-         {seed, noSave, record(eReplayRecord::Message, plat::kMsgQuit), record(eReplayRecord::NoMessage)},
-         "the game ended before the recording did (record 3 of 4)"},
+         then({record(eReplayRecord::Message, plat::kMsgQuit), record(eReplayRecord::NoMessage)}),
+         outOfStep + "the game ended before the recording did (record 6 of 7)"},
+        {"other language texts", changed([](auto& records) { records[1].digest ^= 1; }),
+         "was recorded with other game data: data/language.lang differs (record 2 of 5)"},
+        {"another file read", changed([](auto& records) { records[3].dataFile = "data/other.ini"; }),
+         outOfStep + "the game read data/game.ini where the recording read data/other.ini (record 4 of 5)"},
+        {"an edited seed", changed([](auto& records) { ++records[0].seed; }),
+         outOfStep + "the game's state after start-up differs from the recording's (record 5 of 5)"},
     };
     for (const auto& c : cases)
     {
@@ -244,6 +323,26 @@ TEST(ReplayTest, ReplayOutOfStepWithTheGameQuitsAndSaysWhere)
         std::string error;
         ASSERT_TRUE(player.Open(path, kVersion, error)) << error;
         RunGame(std::nullopt, &player);
-        EXPECT_EQ(player.Finish(), "'" + path + "' went out of step with the game: " + c.expected);
+        EXPECT_EQ(player.Finish(), "'" + path + "' " + c.expected);
     }
+}
+
+// A session that flies a level, replayed against a level file that asks for one airplane more: the replay
+// stops where the level is read and names the file.
+TEST(ReplayTest, ReplayAgainstAnotherLevelFileNamesIt)
+{
+    const sRecordedSession& recorded = RecordedSession();
+    ASSERT_FALSE(HasFailure());
+    TempGameFolder folder;
+    cConfigReader level;
+    level.Load("data/level05.ini");
+    ASSERT_TRUE(level.Text());
+    const int planes = level.GetInt("numAirplanesToLand");
+    folder.WriteLevel(5, "numAirplanesToLand = " + std::to_string(planes + 1) + "\n" + *level.Text());
+    sOutcome replayed;
+    const std::string failure = PlayBack(folder, recorded.recording, replayed);
+    EXPECT_TRUE(failure.starts_with("'" + (folder.root / "session.replay").string() +
+                                    "' was recorded with other game data: data/level05.ini differs (record "))
+        << failure;
+    EXPECT_EQ(std::count(failure.begin(), failure.end(), '\n'), 0);
 }

@@ -45,6 +45,20 @@ std::map<std::string, std::u16string> ReadTable(const std::string& bytes, size_t
     return table;
 }
 
+// The texts the game formats, with the number of values each gets; no other text has a placeholder.
+std::map<std::string, size_t> FormattedTexts()
+{
+    return {{"Welcome to %s Airport!", 1},
+            {"You have to land %d airplanes.", 1},
+            {"saveFolderNotCreated", 2},
+            {"saveSetAside", 1},
+            {"savePartlyKept", 1},
+            {"saveNotSetAside", 1},
+            {"saveFailed", 1},
+            {"levelCannotBeFlown", 1},
+            {"levelCountOutOfRange", 1}};
+}
+
 // Every reference name the game asks the table for.
 std::vector<std::string> ReferenceNames()
 {
@@ -83,6 +97,16 @@ std::vector<std::string> ReferenceNames()
     {
         names.push_back("creditsLine" + std::to_string(n));
     }
+    for (const auto& [name, placeholders] : FormattedTexts())
+    {
+        names.push_back(name);
+    }
+    for (const char* name : {"saveFailureDiskFull", "saveFailureReadOnly", "saveFailureNoPermission",
+                             "saveFailureFolderInTheWay", "saveFailureNoFolder", "levelUnreadable",
+                             "levelNothingToLand", "levelNoLandingZone", "levelNoEnterZone"})
+    {
+        names.push_back(name);
+    }
     return names;
 }
 
@@ -111,12 +135,12 @@ TEST(LanguageTable, BuiltTableHoldsEveryTextTheGameAsksFor)
     }
     // Without a real address the link stays undefined, so the game does not try to open it.
     EXPECT_EQ(table.count("downloadLink"), 0u);
-    // The two texts the game formats keep exactly their placeholder; no other text has one.
+    // The texts the game formats keep exactly their placeholders; no other text has one.
+    const std::map<std::string, size_t> formatted = FormattedTexts();
     for (const auto& [name, text] : table)
     {
-        const size_t expected =
-            name == "Welcome to %s Airport!" || name == "You have to land %d airplanes." ? 1 : 0;
-        EXPECT_EQ(Count(text, u"%"), expected) << name;
+        const auto found = formatted.find(name);
+        EXPECT_EQ(Count(text, u"%"), found != formatted.end() ? found->second : 0) << name;
     }
     EXPECT_EQ(Count(table.at("Welcome to %s Airport!"), u"%s"), 1u);
     EXPECT_EQ(Count(table.at("You have to land %d airplanes."), u"%d"), 1u);

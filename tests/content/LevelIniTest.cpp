@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,7 @@ protected:
         cLevelConfigResource resource;
         LoadContent(resource, level, file);
         background = resource.BackgroundName().value_or("NULL");
+        problem = resource.Problem();
         LoadContent(reader, file);
     }
 
@@ -201,6 +203,7 @@ protected:
 
     LevelSetup level;
     std::string background;
+    std::optional<sLevelProblem> problem;
     cConfigReader reader;
 };
 
@@ -216,6 +219,8 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, LevelIni, ::testing::Range(0, texgen::kLevel
 TEST_P(LevelIni, ReadsEveryKeyAndNothingElse)
 {
     const std::string file = texgen::LevelFileName(GetParam());
+    // The game flies only levels it accepts.
+    EXPECT_FALSE(problem) << "the game refuses " << file;
     EXPECT_EQ(background, file.substr(0, file.rfind('.')));
     EXPECT_GE(level.numAirplanesToLand, 1);
     EXPECT_LE(level.numAirplanesToLand, 99); // the level map shows two digits

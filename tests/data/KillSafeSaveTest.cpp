@@ -92,9 +92,9 @@ cProfileStore StoreWithProfiles(const std::string& folder, int count)
 TEST(KillSafeSave, ProfileStoreKilledWhileSavingKeepsTheOldOrTheNewFile)
 {
     cTempFolder folder;
-    // Sizes far apart, so a torn file shows up as a wrong length as well as wrong bytes.
-    const cProfileStore small = StoreWithProfiles(folder.path, 2);
-    const cProfileStore large = StoreWithProfiles(folder.path, 255);
+    // Sizes apart, so a torn file shows up as a wrong length as well as wrong bytes.
+    cProfileStore small = StoreWithProfiles(folder.path, 2);
+    cProfileStore large = StoreWithProfiles(folder.path, static_cast<int>(kMaxProfileCount));
     const std::vector<uint8_t> smallBytes = small.Serialise();
     const std::vector<uint8_t> largeBytes = large.Serialise();
     ASSERT_TRUE(small.Save());
@@ -110,7 +110,8 @@ TEST(KillSafeSave, ProfileStoreKilledWhileSavingKeepsTheOldOrTheNewFile)
             cProfileStore loaded;
             loaded.SetSaveFolder(folder.path);
             loaded.Load();
-            ASSERT_TRUE(loaded.ProfileCount() == 2 || loaded.ProfileCount() == 255);
+            ASSERT_TRUE(loaded.ProfileCount() == 2 || loaded.ProfileCount() == kMaxProfileCount);
+            EXPECT_TRUE(loaded.TakeNotices().empty()) << "the file loaded whole";
             EXPECT_EQ(NameOf(loaded.Profiles()[1].name), "Player1");
         });
     // Without kills inside a write the test would prove nothing; with a direct write of the file it fails.

@@ -3,7 +3,9 @@
 #include "support/TempFolder.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -197,4 +199,67 @@ TEST(LevelConfigResource, ReversedAndExtremeBoundsStayDefined)
                   resource);
     EXPECT_FLOAT_EQ(level.sosTimer, 30.0f);
     EXPECT_GE(level.windArrowAngle, 2147483647.0f);
+}
+
+// A level the game cannot fly is told apart from one it can, with what is wrong and the file that was read.
+TEST(LevelConfigResource, LevelsThatCannotBeFlownSayWhy)
+{
+    const std::string playable = "numAirplanesToLand = 6 nLandingZone = 1 nEnterZone = 2 nCloud = 3\n";
+    const auto with = [&playable](const std::string& key, const std::string& value)
+    {
+        std::string text = playable;
+        const size_t at = text.find(key + " = ");
+        const size_t end = text.find(' ', at + key.size() + 3);
+        return text.replace(at, end - at, key + " = " + value);
+    };
+    using eKind = sLevelProblem::eKind;
+    const struct
+    {
+        const char* what;
+        std::optional<std::string> content; // none: no file at all (or, with folder, a folder in its place)
+        std::optional<eKind> problem;
+        const char* detail;
+        bool folder = false;
+    } cases[] = {
+        {"playable", playable, std::nullopt, ""},
+        {"no clouds is fine", with("nCloud", "0"), std::nullopt, ""},
+        {"missing", std::nullopt, eKind::Unreadable, ""},
+        {"a folder in its place", std::nullopt, eKind::Unreadable, "", true},
+        {"random bytes", std::string("\x93\xFF\x01zq=\x7F\n\x80", 9), eKind::NothingToLand, ""},
+        {"nothing to land", with("numAirplanesToLand", "0"), eKind::NothingToLand, ""},
+        {"two billion to land", with("numAirplanesToLand", "2000000000"), eKind::CountOutOfRange,
+         "numAirplanesToLand = 2000000000"},
+        {"256 to land, 0 in 8 bits", with("numAirplanesToLand", "256"), eKind::CountOutOfRange,
+         "numAirplanesToLand = 256"},
+        {"no landing zone", with("nLandingZone", "0"), eKind::NoLandingZone, ""},
+        {"too many landing zones", with("nLandingZone", "300"), eKind::CountOutOfRange, "nLandingZone = 300"},
+        {"no entry zone", with("nEnterZone", "0"), eKind::NoEnterZone, ""},
+        {"negative entry zones", with("nEnterZone", "-1"), eKind::CountOutOfRange, "nEnterZone = -1"},
+        {"too many clouds", with("nCloud", "1000"), eKind::CountOutOfRange, "nCloud = 1000"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        cTempFolder folder;
+        if (c.content)
+        {
+            folder.Write("level.ini", *c.content);
+        }
+        else if (c.folder)
+        {
+            std::filesystem::create_directory(folder.File("level.ini"));
+        }
+        LevelSetup level;
+        cLevelConfigResource resource;
+        resource.SetTarget(&level);
+        resource.SetFileName(folder.File("level.ini"));
+        resource.Load();
+        ASSERT_EQ(resource.Problem().has_value(), c.problem.has_value());
+        if (c.problem)
+        {
+            EXPECT_EQ(resource.Problem()->kind, *c.problem);
+            EXPECT_EQ(resource.Problem()->detail, c.detail);
+            EXPECT_EQ(resource.Problem()->file, folder.File("level.ini"));
+        }
+    }
 }

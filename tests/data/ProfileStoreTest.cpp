@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -209,49 +210,115 @@ TEST(ProfileStore, CompletedLevelRecordsProgressAndNeverANegativeTotal)
     EXPECT_EQ(s.store.CurrentProfile()->levelsCompleted, (1u << 4) | (1u << 7));
 }
 
-TEST(ProfileStore, DamagedFilesKeepDefaultsForWhatCannotBeReadWhole)
+// Every save file the game finds but cannot use whole: what it keeps, whether the file is moved aside (kept
+// byte for byte under a new name that never replaces an earlier one), what the player is told, and that the
+// next save writes a fresh file beside the kept one without touching it.
+TEST(ProfileStore, DamagedSaveFilesAreSetAsideAndWhatCanBeTrustedIsKept)
 {
     StoreInFolder s;
     FillTwoProfiles(s.store);
     const std::vector<uint8_t> good = s.store.Serialise();
     const auto cut = [&](size_t length) { return std::vector<uint8_t>(good.begin(), good.begin() + length); };
-    const auto patched = [&](size_t at, uint8_t value)
+    const auto patched = [&](std::vector<uint8_t> bytes, size_t at, uint8_t value)
     {
-        auto bytes = good;
         bytes[at] = value;
         return bytes;
     };
+    std::vector<uint8_t> random(3000);
+    uint32_t x = 7;
+    for (uint8_t& b : random)
+    {
+        x = x * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(x >> 16);
+    }
+    cProfileStore sevenPlayers;
+    for (int i = 0; i < 6; ++i)
+    {
+        sevenPlayers.CreateProfile("P" + std::to_string(i));
+    }
+    sevenPlayers.hallOfFame[3][0].score = 1234;
+    std::vector<uint8_t> seven = sevenPlayers.Serialise();
+    seven[8] = 7;
+    seven.insert(seven.begin() + 9 + 6 * std::ptrdiff_t{112}, 112, uint8_t{'S'});
+    std::vector<uint8_t> appended = good;
+    appended.insert(appended.end(), {1, 2, 3, 4, 5});
+
+    using eKind = sSaveNotice::eKind;
+    constexpr auto kNone = std::optional<eKind>();
     const struct
     {
         const char* what;
         std::vector<uint8_t> bytes;
+        // kept
         int profiles;
         bool current;
         uint8_t effects, fullScreen;
         uint32_t hallScore;
+        // moved aside, and what the player is told
+        std::optional<eKind> notice;
     } cases[] = {
-        {"empty", {}, 0, false, 100, 1, 0},
-        {"marks cut", cut(6), 0, false, 100, 1, 0},
-        {"no count", cut(8), 0, false, 100, 1, 0},
-        {"second record cut", cut(9 + 112 + 50), 1, true, 100, 1, 0},
-        {"no current index", cut(233), 2, true, 100, 1, 0},
-        {"hall of fame cut", cut(234 + 30 * 16 + 15), 2, true, 100, 1, 0},
-        {"last setting missing", cut(2797), 2, true, 30, 0, 1234},
-        {"unknown marks", patched(0, 0x0D), 0, false, 100, 1, 0},
-        {"marks of two formats", patched(4, 104), 0, false, 100, 1, 0},
-        {"current index past the profiles", patched(233, 3), 2, false, 30, 0, 1234},
-        {"volume out of range", patched(2794, 250), 2, true, 100, 0, 1234},
-        {"full screen not a flag", patched(2796, 7), 2, true, 30, 1, 1234},
+        {"intact", good, 2, true, 30, 0, 1234, kNone},
+        {"current index past the profiles", patched(good, 233, 3), 2, false, 30, 0, 1234, kNone},
+        {"volume out of range, brought into it", patched(good, 2794, 250), 2, true, 100, 0, 1234, kNone},
+        {"full screen not a flag, made one", patched(good, 2796, 7), 2, true, 30, 1, 1234, kNone},
+        {"empty", {}, 0, false, 100, 1, 0, eKind::SetAside},
+        {"marks cut", cut(6), 0, false, 100, 1, 0, eKind::SetAside},
+        {"one flipped bit in the format mark", patched(good, 0, good[0] ^ 0x10), 0, false, 100, 1, 0,
+         eKind::SetAside},
+        {"marks of two formats", patched(good, 4, 104), 0, false, 100, 1, 0, eKind::SetAside},
+        {"random bytes", random, 0, false, 100, 1, 0, eKind::SetAside},
+        {"marks without a count", cut(8), 0, false, 100, 1, 0, eKind::SetAside},
+        {"second record cut", cut(9 + 112 + 50), 1, true, 100, 1, 0, eKind::PartlyKept},
+        {"no current index", cut(233), 2, true, 100, 1, 0, eKind::PartlyKept},
+        {"hall of fame cut", cut(234 + 30 * 16 + 15), 2, true, 100, 1, 0, eKind::PartlyKept},
+        {"last setting missing", cut(2797), 2, true, 30, 0, 1234, eKind::PartlyKept},
+        {"bytes appended", appended, 2, true, 30, 0, 1234, eKind::PartlyKept},
+        // A damaged count is not believed when the file's length tells another one.
+        {"count 3 for two profiles", patched(good, 8, 3), 2, true, 30, 0, 1234, eKind::PartlyKept},
+        {"count 0xFD for two profiles", patched(good, 8, 0xFD), 2, true, 30, 0, 1234, eKind::PartlyKept},
+        {"count 0 for two profiles", patched(good, 8, 0), 2, true, 30, 0, 1234, eKind::PartlyKept},
+        // A count above six on its own tells nothing: no record, hall of fame or setting can be placed.
+        {"count 0xFD and cut", patched(cut(2700), 8, 0xFD), 0, false, 100, 1, 0, eKind::SetAside},
+        {"seven players, consistent", seven, 6, true, 100, 1, 1234, eKind::PartlyKept},
     };
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> kept;
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.what);
         s.folder.Write("gamedata.dat", c.bytes);
         s.Reload();
-        EXPECT_EQ(s.store.ProfileCount(), c.profiles) << c.what;
-        EXPECT_EQ(s.store.CurrentProfile() != nullptr, c.current) << c.what;
-        EXPECT_EQ(s.store.effectsVolumeSetting, c.effects) << c.what;
-        EXPECT_EQ(s.store.fullScreen, c.fullScreen) << c.what;
-        EXPECT_EQ(s.store.hallOfFame[3][0].score, c.hallScore) << c.what;
+        EXPECT_EQ(s.store.ProfileCount(), c.profiles);
+        EXPECT_EQ(s.store.CurrentProfile() != nullptr, c.current);
+        EXPECT_EQ(s.store.effectsVolumeSetting, c.effects);
+        EXPECT_EQ(s.store.fullScreen, c.fullScreen);
+        EXPECT_EQ(s.store.hallOfFame[3][0].score, c.hallScore);
+        if (c.profiles > 0)
+        {
+            // Names and bit fields stay as they are.
+            EXPECT_EQ(NameOf(s.store.Profiles()[0].name), c.profiles == 6 ? "P0" : "Alice");
+        }
+
+        const std::vector<sSaveNotice> notices = s.store.TakeNotices();
+        EXPECT_EQ(notices.size(), c.notice ? 1u : 0u);
+        EXPECT_EQ(s.folder.Exists("gamedata.dat"), !c.notice) << "moved aside";
+        if (c.notice && notices.size() == 1)
+        {
+            const sSaveNotice& notice = notices[0];
+            EXPECT_EQ(notice.kind, *c.notice);
+            EXPECT_EQ(notice.folder, s.folder.path);
+            EXPECT_TRUE(notice.keptAs.starts_with("gamedata.dat.unreadable-")) << notice.keptAs;
+            EXPECT_EQ(s.folder.Read(notice.keptAs), c.bytes);
+            kept.emplace_back(notice.keptAs, c.bytes);
+        }
+
+        ASSERT_TRUE(s.store.Save());
+        s.Reload();
+        EXPECT_TRUE(s.store.TakeNotices().empty()) << "the next save writes a whole file";
+    }
+    // However quickly they came, no kept file replaced another, and saving never touched them.
+    for (const auto& [name, bytes] : kept)
+    {
+        EXPECT_EQ(s.folder.Read(name), bytes) << name;
     }
 }
 

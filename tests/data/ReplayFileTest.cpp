@@ -79,6 +79,12 @@ TEST(ReplayFileTest, DamagedOrForeignFilesAreRefusedWithTheirReason)
         std::copy(values.begin(), values.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
         return bytes;
     };
+    auto withDataFile = [](const std::string& name)
+    {
+        std::vector<sReplayRecord> records = SampleReplayRecords();
+        records[8].dataFile = name;
+        return EncodeReplay(records);
+    };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
     const struct
@@ -90,7 +96,8 @@ TEST(ReplayFileTest, DamagedOrForeignFilesAreRefusedWithTheirReason)
     } cases[] = {
         {"another kind of file", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, "1.0.0",
          "is not an Aerovinta replay"},
-        {"another format", patched(8, {2}), "1.0.0", "is a replay of format 2; this game plays format 1"},
+        {"the format before data files and checks", patched(8, {1}), "1.0.0",
+         "is a replay of format 1; this game plays format 2"},
         {"another game version", EncodeReplay(SampleReplayRecords(), "0.9.0"), "1.0.0",
          "was recorded by Aerovinta 0.9.0; this is Aerovinta 1.0.0"},
         {"one bit flipped", patched(kTimerStepAt + 1, {0x10}), "1.0.0", "checksum does not match"},
@@ -114,6 +121,9 @@ TEST(ReplayFileTest, DamagedOrForeignFilesAreRefusedWithTheirReason)
          "1.0.0", "an impossible mouse position"},
         {"motion of minus two billion", withInput([](sReplayInput& input) { input.dy = -2000000000; }),
          "1.0.0", "an impossible mouse position"},
+        {"data file without a name", withDataFile(""), "1.0.0", "an impossible data file name"},
+        {"data file name on two lines", withDataFile("data/game.ini\nforged line"), "1.0.0",
+         "an impossible data file name"},
     };
     for (const auto& c : cases)
     {

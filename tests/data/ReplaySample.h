@@ -4,10 +4,11 @@
 
 #include <vector>
 
-// A short recording with a record of every kind: a start-up, a typed character, one frame with two keys held.
+// A short recording with a record of every kind: a start-up, a typed character, one frame with two keys held,
+// a data file read and a check of the game's state.
 inline std::vector<sReplayRecord> SampleReplayRecords()
 {
-    std::vector<sReplayRecord> records(8);
+    std::vector<sReplayRecord> records(10);
     records[0].kind = eReplayRecord::Seed;
     records[0].seed = 1234567;
     records[1].kind = eReplayRecord::SaveFile;
@@ -33,6 +34,11 @@ inline std::vector<sReplayRecord> SampleReplayRecords()
     records[6] = records[5];
     records[6].input.keys[0x01] = 0;
     records[7].kind = eReplayRecord::SaveFile; // no save file
+    records[8].kind = eReplayRecord::DataFile;
+    records[8].dataFile = "data/level05.ini";
+    records[8].digest = 0x0123456789ABCDEFull;
+    records[9].kind = eReplayRecord::StateCheck;
+    records[9].digest = 0xFEDCBA9876543210ull;
     return records;
 }
 

@@ -171,7 +171,16 @@ void WriteSaveSeeds()
     store.CurrentProfile()->difficulty = 3;
     store.hallOfFame[15][0] = {{'A', 'l', 'i', 'c', 'e'}, 900};
     store.speedUnits = 1;
-    Write("ProfileStoreFuzz", "two_profiles.dat", store.Serialise());
+    const Bytes two = store.Serialise();
+    Write("ProfileStoreFuzz", "two_profiles.dat", two);
+    // Damaged files of a known format: a count the length contradicts, a count above six on its own, a cut.
+    Bytes countThree = two;
+    countThree[8] = 3;
+    Write("ProfileStoreFuzz", "count_three_for_two.dat", countThree);
+    Bytes countHigh(two.begin(), two.end() - 100);
+    countHigh[8] = 0xFD;
+    Write("ProfileStoreFuzz", "count_high_and_cut.dat", countHigh);
+    Write("ProfileStoreFuzz", "cut_in_the_hall_of_fame.dat", Bytes(two.begin(), two.begin() + 700));
 
     // The previous format: marks 2412 and 104, 104-byte records, fifteen levels of hall of fame.
     Bytes previous;

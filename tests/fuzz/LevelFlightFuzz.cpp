@@ -1,6 +1,7 @@
 // Any bytes as a level file, flown: the real game starts headless once per process in a private copy of the
-// built game folder; each input becomes data/level00.ini, is loaded and started as the menu would, an
-// airplane enters at every enter zone and a few hundred frames run, then one frame is drawn.
+// built game folder; each input becomes data/level00.ini, is loaded and started as the menu would and, when
+// the game accepts it, an airplane enters at every enter zone and a few hundred frames run, then one frame is
+// drawn.
 #include "app/Entry.h"
 #include "core/Application.h"
 #include "data/ProfileStore.h"
@@ -48,7 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     g_profileStore.CurrentProfile()->difficulty = size > 0 ? data[0] % 4 : 0;
     g_profileStore.CurrentProfile()->tutorialsSeen = size > 1 && data[1] % 2 == 0 ? ~0u : 0u;
     std::srand(static_cast<unsigned>(size));
-    game.StartLevel(0);
+    // A level the game refuses is never flown.
+    if (!game.StartLevel(0))
+    {
+        return 0;
+    }
     game.HideWelcomeBox();
     game.stopped = false;
     for (size_t zone = 0; zone < game.level.enterZones.size() && zone < kMostEnteringAirplanes; ++zone)

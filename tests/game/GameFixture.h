@@ -23,17 +23,27 @@ inline cGame& game()
     return *g_game;
 }
 
+// The smallest level the game flies: one runway, one edge where airplanes enter (rarely), one airplane.
+inline constexpr const char* kPlayableLevel =
+    "numAirplanesToLand = 1\nplane_init_alt_min = 1000\nplane_init_alt_max = 1000\n"
+    "plane_init_fuel_min = 500\nplane_init_fuel_max = 500\n"
+    "nLandingZone = 1\nlandingZone_0_runway_x0 = 600\nlandingZone_0_runway_y0 = 400\n"
+    "landingZone_0_runway_x1 = 800\nlandingZone_0_runway_y1 = 400\nlandingZone_0_runway_x2 = 800\n"
+    "landingZone_0_runway_y2 = 420\nlandingZone_0_runway_x3 = 600\nlandingZone_0_runway_y3 = 420\n"
+    "landingZone_0_zoneSizeX = 56\nlandingZone_0_zoneSizeY = 20\n"
+    "nEnterZone = 1\nenterZone_0_side = 1\nenterZone_0_start = 300\nenterZone_0_end = 400\n"
+    "enterZone_0_planeEnteringInterval_min = 1000\nenterZone_0_planeEnteringInterval_max = 1000\n";
+
 // The real game started once per test suite in a private game folder, with one profile on Normal. Each test
-// starts from an empty running level (no zones, no clouds, no airplanes) on level 0 and sets up what it
-// needs.
+// starts from an empty running level (its zones taken away, no clouds, no airplanes) on level 0 and sets up
+// what it needs.
 class GameTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
         folder = std::make_unique<TempGameFolder>();
-        folder->WriteLevel(0, "numAirplanesToLand = 1\nplane_init_alt_min = 1000\nplane_init_alt_max = 1000\n"
-                              "plane_init_fuel_min = 500\nplane_init_fuel_max = 500\n");
+        folder->WriteLevel(0, kPlayableLevel);
         // One virtual unit per pixel, and frames that each take 1/60 s however fast the machine is.
         plat::OverrideDesktopSizeForTesting({1920, 1080});
         plat::SetCounterStepForTesting(1.0 / 60.0);
@@ -55,7 +65,10 @@ protected:
         game().gameConfig.Load();
         g_profileStore.CurrentProfile()->difficulty = 1;
         g_profileStore.CurrentProfile()->tutorialsSeen = ~0u;
-        game().StartLevel(0);
+        ASSERT_TRUE(game().StartLevel(0));
+        // The zones only make the level playable; the tests place their own.
+        game().level.landingZones.clear();
+        game().level.enterZones.clear();
         game().HideWelcomeBox();
         game().stopped = false;
         game().level.wind = {0.0f, 0.0f};

@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 #include "GameInput.h"
+#include "data/Localization.h"
+#include "menu/Menu.h"
 #include "ui/WindowButton.h"
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"
@@ -96,6 +98,36 @@ TEST_F(GameScreensTest, PauseMenuLeavesForTheMainMenuAndTheNextLevelStartsClean)
     {
         EXPECT_FALSE(game().IsScreenVisible(screen)) << screen;
     }
+}
+
+// A level file the game cannot fly is not started: the menu stays, with a notice naming the file; a file that
+// became unplayable while its level ran sends the restart back to the map.
+TEST_F(GameScreensTest, ALevelThatCannotBeFlownIsNotStartedAndItsRestartGoesBackToTheMap)
+{
+    g_menu->introState = cMenu::kIntroOver;
+    g_activeMode = g_menuMode;
+    folder->WriteLevel(1, "numAirplanesToLand = 2000000000\n");
+    EXPECT_FALSE(game().StartLevel(1));
+    EXPECT_EQ(g_activeMode, g_menuMode);
+    ASSERT_EQ(g_menu->waitingNotices.size(), 1u);
+    EXPECT_EQ(g_menu->waitingNotices.back().highlight, u"data/level01.ini");
+    EXPECT_NE(g_menu->waitingNotices.back().text.find(u"numAirplanesToLand = 2000000000"),
+              std::u16string::npos);
+    g_menu->waitingNotices.clear();
+
+    g_activeMode = g_game;
+    folder->WriteLevel(0, "numAirplanesToLand = 1\nnLandingZone = 1\n");
+    Key(SDL_SCANCODE_ESCAPE);
+    Click(Button(cGame::kPauseScreen, 1)); // restart
+    folder->WriteLevel(0, kPlayableLevel);
+    EXPECT_EQ(g_activeMode, g_menuMode);
+    EXPECT_TRUE(g_menu->IsVisible(cMenu::kMapScreen));
+    // The menu runs again: the notice is up.
+    ASSERT_TRUE(g_menu->IsNoticeShown());
+    EXPECT_EQ(g_menu->shownNotice.highlight, u"data/level00.ini");
+    EXPECT_NE(g_menu->shownNotice.text.find(g_localization->GetText("levelNoEnterZone")),
+              std::u16string::npos);
+    g_menu->CloseNotice();
 }
 
 TEST_F(GameScreensTest, TheFirstLevelTeachesStepByStepOncePerProfile)

@@ -17,6 +17,7 @@
 #include "ui/WindowContainer.h"
 #include "ui/WindowMessageBox.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -30,11 +31,17 @@ public:
     void OnChar(char) override {}
     void OnDeviceLost() override { ++lost; }
     void OnDeviceReset() override { ++reset; }
-    void StartLevel(uint8_t level) override { started.push_back(level); }
+    bool StartLevel(uint8_t level) override
+    {
+        started.push_back(level);
+        return flyable;
+    }
 
     int lost = 0;
     int reset = 0;
     std::vector<uint8_t> started;
+    // False: every level is refused, as the game refuses a level file it cannot fly.
+    bool flyable = true;
 };
 
 // The real program started headless in a private game folder on simulated time (fades take a few frames),
@@ -61,6 +68,19 @@ protected:
         ShutDown();
         plat::SetCounterStepForTesting(0.0);
     }
+
+    // The program stopped and started again on what is saved, the intro to come.
+    void Restart()
+    {
+        g_gameMode = realGame;
+        ShutDown();
+        ASSERT_TRUE(StartUp());
+        realGame = g_gameMode;
+        g_gameMode = &spy;
+        testevents::Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    }
+
+    std::filesystem::path SaveFile() const { return folder.root / "save" / "Aerovinta" / "gamedata.dat"; }
 
     static cMenu& Menu() { return *g_menu; }
 

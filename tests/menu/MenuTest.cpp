@@ -1,9 +1,12 @@
 #include "MenuFixture.h"
 #include "audio/MusicPlayer.h"
 #include "data/ConfigReader.h"
+#include "data/Localization.h"
 #include "game/model/Progression.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 // ---------------------------------------------------------------- what the screens show
@@ -340,6 +343,19 @@ TEST_F(MenuTest, ALevelClickedOnceIsChosenAnotherMovesTheChoiceTheChosenOneAgain
     EXPECT_NE(saved.Profiles()[0].levelsOpened & (1u << 8), 0u);
 }
 
+TEST_F(MenuTest, ALevelThatCannotBeFlownRecordsNothing)
+{
+    Profile& profile = AddProfile("Pilot");
+    Menu().ShowMap();
+    spy.flyable = false;
+    Click(*Menu().levelButtons[5]);
+    Click(*Menu().levelButtons[5]);
+    EXPECT_EQ(spy.started, (std::vector<uint8_t>{5}));
+    EXPECT_TRUE(Visible(cMenu::kMapScreen));
+    EXPECT_EQ(profile.levelsOpened, 0u);
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+}
+
 TEST_F(MenuTest, TheLevelNoticeShowsOnceAfterTheFirstPerfectLevel)
 {
     Profile& profile = AddProfile("Pilot");
@@ -491,4 +507,88 @@ TEST_F(MenuTest, ClosingTheWindowDuringTheIntroStillQuits)
     }
     EXPECT_LT(passes, 100);
     EXPECT_EQ(exitCode, 0);
+}
+
+// ---------------------------------------------------------------- notices
+
+// Notices wait their turn: one box at a time, a notice already waiting is not queued twice, and while a box
+// is shown it alone takes the mouse, the keys and typed characters.
+TEST_F(MenuTest, NoticesShowOneAtATimeAndTakeTheInputAlone)
+{
+    AddProfile("Pilot");
+    Menu().ShowMainMenu();
+    Menu().AddNotice(u"first", u"one");
+    Menu().AddNotice(u"first", u"one");
+    Menu().AddNotice(u"second", u"two");
+    Frame();
+    ASSERT_TRUE(Menu().IsNoticeShown());
+    EXPECT_EQ(Menu().shownNotice, (cMenu::sNotice{u"first", u"one"}));
+    EXPECT_EQ(Menu().waitingNotices.size(), 1u);
+
+    Click(Button(cMenu::kMainMenuScreen, 2)); // options, under the box's shadow: not taken
+    EXPECT_TRUE(Visible(cMenu::kMainMenuScreen));
+    testplayer::PressKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE); // closes the box, opens no exit box
+    EXPECT_NE(Menu().exitBox->flags & IWindowObject::Hidden, 0);
+    Frame();
+    ASSERT_TRUE(Menu().IsNoticeShown());
+    EXPECT_EQ(Menu().shownNotice.text, u"second");
+    Click(*Menu().noticeBox->Buttons()[0]);
+    EXPECT_FALSE(Menu().IsNoticeShown());
+    Frame();
+    EXPECT_FALSE(Menu().IsNoticeShown());
+    Click(Button(cMenu::kMainMenuScreen, 2));
+    EXPECT_TRUE(Visible(cMenu::kOptionsScreen));
+}
+
+// A save file the game cannot use is told once, after the intro, naming the folder and the name it is kept
+// under; the player's next save leaves the kept file alone, and the next start is quiet.
+TEST_F(MenuTest, ADamagedSaveFileIsToldOnceAfterTheIntro)
+{
+    const std::string damaged = "AVSAVE? no, random bytes";
+    std::ofstream(SaveFile(), std::ios::binary) << damaged;
+    Restart();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(Menu().IsNoticeShown()) << "not before the intro";
+    Frame();
+    ASSERT_TRUE(Menu().IsNoticeShown());
+    const std::u16string highlight = Menu().shownNotice.highlight;
+    EXPECT_TRUE(highlight.starts_with(u"gamedata.dat.unreadable-"));
+    const std::filesystem::path kept =
+        SaveFile().parent_path() / std::string(highlight.begin(), highlight.end());
+    const std::string saveFolder = SaveFile().parent_path().string();
+    EXPECT_NE(Menu().shownNotice.text.find(std::u16string(saveFolder.begin(), saveFolder.end())),
+              std::u16string::npos);
+    Click(*Menu().noticeBox->Buttons()[0]);
+    EXPECT_TRUE(Visible(cMenu::kProfilesScreen));
+
+    Click(*Menu().CreateEntry());
+    testplayer::Type("Pilot");
+    Click(Button(cMenu::kProfilesScreen, 0)); // OK: saves
+    EXPECT_TRUE(Visible(cMenu::kMainMenuScreen));
+    std::ifstream in(kept, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), damaged);
+
+    Restart();
+    ASSERT_FALSE(HasFatalFailure());
+    Frame();
+    EXPECT_FALSE(Menu().IsNoticeShown());
+    EXPECT_TRUE(Visible(cMenu::kMainMenuScreen));
+}
+
+// A save that fails is told in the player's words, once per kind of failure, and the game goes on.
+TEST_F(MenuTest, AFailedSaveIsToldOncePerKind)
+{
+    std::filesystem::create_directory(SaveFile());
+    AddProfile("Pilot");
+    Menu().ShowProfiles();
+    Click(Button(cMenu::kProfilesScreen, 0)); // OK: saves
+    EXPECT_TRUE(Visible(cMenu::kMainMenuScreen));
+    ASSERT_TRUE(Menu().IsNoticeShown());
+    EXPECT_EQ(Menu().shownNotice.highlight, g_localization->GetText("saveFailureFolderInTheWay"));
+    Click(*Menu().noticeBox->Buttons()[0]);
+    Click(Button(cMenu::kMainMenuScreen, 2)); // options
+    Click(Button(cMenu::kOptionsScreen, 0));  // OK: saves again
+    EXPECT_TRUE(Visible(cMenu::kMainMenuScreen));
+    EXPECT_FALSE(Menu().IsNoticeShown());
+    EXPECT_TRUE(Menu().waitingNotices.empty());
 }
