@@ -1,7 +1,7 @@
-// Balance table: the careful and the careless autopilot fly every level on every difficulty over the seeds
-// 1 ... N with the mouse, headless in a private game folder, and the wins are printed as a table (the levels
-// a new player meets first), followed by the average error points and game time per difficulty. Usage:
-// balance [seeds, default 12] [careful|careless|both, default both] [level ...]
+// Balance table: the careful, the careless and the human-paced autopilot fly every level on every difficulty
+// over the seeds 1 ... N with the mouse, headless in a private game folder, and the wins are printed as a
+// table (the levels a new player meets first), followed by the average error points and game time per
+// difficulty. Usage: balance [seeds, default 12] [careful|careless|human-paced|all, default all] [level ...]
 #include "integration/Flight.h"
 
 #include <algorithm>
@@ -76,7 +76,7 @@ void PrintTable(const char* pilot, const std::vector<int>& levels, const std::ve
 void FlyTable(cFlightSession& session, cAutopilot::Skill skill, const std::vector<int>& levels,
               unsigned seeds)
 {
-    const char* pilot = skill == cAutopilot::Skill::Careful ? "careful" : "careless";
+    const char* pilot = cAutopilot::Name(skill);
     std::vector<Row> rows(levels.size());
     for (size_t i = 0; i < levels.size(); ++i)
     {
@@ -92,9 +92,8 @@ void FlyTable(cFlightSession& session, cAutopilot::Skill skill, const std::vecto
                 cell.won += outcome.won ? 1 : 0;
                 cell.errorPoints += outcome.errorPoints;
                 cell.wonSeconds += outcome.won ? outcome.seconds : 0.0f;
-                std::fprintf(stderr, "%s level %02d %s seed %u: %s after %.0f s, %.1f error points\n", pilot,
-                             levels[i], kDifficultyNames[static_cast<size_t>(d)], seed,
-                             session.Verdict(outcome), outcome.seconds, outcome.errorPoints);
+                session.Report(stderr, pilot, static_cast<unsigned>(levels[i]),
+                               kDifficultyNames[static_cast<size_t>(d)], outcome);
             }
         }
     }
@@ -105,7 +104,14 @@ void FlyTable(cFlightSession& session, cAutopilot::Skill skill, const std::vecto
 int main(int argc, char** argv)
 {
     const unsigned seeds = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 12u;
-    const std::string pilots = argc > 2 ? argv[2] : "both";
+    const std::string pilots = argc > 2 ? argv[2] : "all";
+    const auto chosen = [&pilots](cAutopilot::Skill skill)
+    { return pilots == "all" || pilots == cAutopilot::Name(skill); };
+    if (std::none_of(std::begin(cAutopilot::kSkills), std::end(cAutopilot::kSkills), chosen))
+    {
+        std::fprintf(stderr, "balance: no pilot %s\n", pilots.c_str());
+        return 2;
+    }
     std::vector<int> levels;
     for (int i = 3; i < argc; ++i)
     {
@@ -127,13 +133,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "balance: the game did not start\n");
         return 1;
     }
-    if (pilots != "careless")
+    for (const cAutopilot::Skill skill : cAutopilot::kSkills)
     {
-        FlyTable(session, cAutopilot::Skill::Careful, levels, seeds);
-    }
-    if (pilots != "careful")
-    {
-        FlyTable(session, cAutopilot::Skill::Careless, levels, seeds);
+        if (chosen(skill))
+        {
+            FlyTable(session, skill, levels, seeds);
+        }
     }
     return 0;
 }

@@ -13,7 +13,7 @@ toolchain=$PWD/cmake/windows-x64.cmake
 export DEBSRC_CACHE=$cache/debian-source DEBSRC_TOOLCHAIN=$toolchain
 
 # The long balance flights stay out of the Wine pass, as they do in the sanitizer pass.
-test_exclude='AutopilotWinRate|CarelessPilot|WholeGame'
+test_exclude='AutopilotWinRate|CarelessPilot|HumanPacedPilot|WholeGame'
 
 install_tools() {
   debsrc_enable_sources

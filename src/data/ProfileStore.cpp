@@ -17,7 +17,7 @@ constexpr const char* kTemporarySuffix = ".tmp";
 // A file that could not be used is kept as gamedata.dat.unreadable-<date and time>.
 constexpr const char* kSetAsideSuffix = ".unreadable-";
 
-bool IsQuotaExceeded(const std::error_code& error)
+bool IsQuotaExceeded([[maybe_unused]] const std::error_code& error)
 {
 #ifdef EDQUOT
     return error == std::error_condition(EDQUOT, std::generic_category());

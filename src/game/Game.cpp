@@ -107,6 +107,7 @@ void cGame::Pause()
 {
     stopped = true;
     g_soundManager->StopInstance(-1);
+    ResetAlarm();
     ShowScreen(kPauseScreen);
 }
 

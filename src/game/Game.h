@@ -128,6 +128,7 @@ private:
     void UpdateSummaryCountUp(float dtReal);
     void UpdateAlarm(bool anyWarning, float dtReal);
     void SetAlarmVolumes();
+    void ResetAlarm();
 
     // Screens.
     void BuildScreens();

@@ -10,6 +10,7 @@
 #include "gfx/TextureTable.h"
 #include "ui/WindowButton.h"
 #include "ui/WindowContainer.h"
+#include "ui/WindowFlags.h"
 #include "ui/WindowMessageBox.h"
 
 #include <algorithm>
@@ -30,6 +31,14 @@ constexpr size_t kWelcomeTextLimit = 255;
 namespace
 {
 constexpr uint32_t kMessageTextColour = 0xFF003263u;
+// The in-game panels: their width, and the distance from their edge to the inside of their frame.
+constexpr int kPanelWidth = 256;
+constexpr int kPanelInset = 12;
+
+int Width(const atlas::cTexRect& image)
+{
+    return static_cast<int>(image.w);
+}
 
 std::unique_ptr<cWindowContainer> MakeScreen(int x, int y, int width, int height, const char* background)
 {
@@ -170,26 +179,31 @@ void cGame::BuildScreens()
     plat::cTexture* buttons = g_textureManager->GetTexture("buttons", false);
     using namespace atlas::buttons;
 
-    screens[kPauseScreen] = MakeScreen(555, 225, 256, 316, "game_paused");
+    screens[kPauseScreen] = MakeScreen(555, 225, kPanelWidth, 316, "game_paused");
     AddPictureButton(*screens[kPauseScreen], 63, 44, resumeNormal, resumeHover, buttons, OnResume);
     AddPictureButton(*screens[kPauseScreen], 63, 75, restartNormal, restartHover, buttons, OnRestart);
     AddPictureButton(*screens[kPauseScreen], 63, 105, menuNormal, menuHover, buttons, OnBackToMenu);
 
-    screens[kWinScreen] = MakeScreen(555, 225, 256, 316, "win");
-    AddPictureButton(*screens[kWinScreen], 2, 260, continueNormal, continueHover, buttons, OnContinue);
+    // The result screens' buttons sit inside the panel's frame: centred on the win screen, to the right of
+    // the crash picture and to the left of the error sign.
+    screens[kWinScreen] = MakeScreen(555, 225, kPanelWidth, 316, "win");
+    AddPictureButton(*screens[kWinScreen], (kPanelWidth - Width(continueNormal)) / 2, 260, continueNormal,
+                     continueHover, buttons, OnContinue);
 
-    screens[kCrashScreen] = MakeScreen(555, 225, 256, 316, "lose_planecrash");
-    AddPictureButton(*screens[kCrashScreen], 149, 150, restartLeftNormal, restartLeftHover, buttons,
-                     OnRestart);
-    AddPictureButton(*screens[kCrashScreen], 115, 180, menuNormal, menuHover, buttons, OnBackToMenu);
+    screens[kCrashScreen] = MakeScreen(555, 225, kPanelWidth, 316, "lose_planecrash");
+    AddPictureButton(*screens[kCrashScreen], kPanelWidth - kPanelInset - Width(restartLeftNormal), 150,
+                     restartLeftNormal, restartLeftHover, buttons, OnRestart);
+    AddPictureButton(*screens[kCrashScreen], kPanelWidth - kPanelInset - Width(menuNormal), 180, menuNormal,
+                     menuHover, buttons, OnBackToMenu);
 
-    screens[kErrorPointsScreen] = MakeScreen(555, 225, 256, 316, "lose_errorPoints");
-    AddPictureButton(*screens[kErrorPointsScreen], 0, 234, restartRightNormal, restartRightHover, buttons,
-                     OnRestart);
-    AddPictureButton(*screens[kErrorPointsScreen], 0, 264, menuNormal, menuHover, buttons, OnBackToMenu);
+    screens[kErrorPointsScreen] = MakeScreen(555, 225, kPanelWidth, 316, "lose_errorPoints");
+    AddPictureButton(*screens[kErrorPointsScreen], kPanelInset, 234, restartRightNormal, restartRightHover,
+                     buttons, OnRestart);
+    AddPictureButton(*screens[kErrorPointsScreen], kPanelInset, 264, menuNormal, menuHover, buttons,
+                     OnBackToMenu);
     for (int screen = kPauseScreen; screen <= kErrorPointsScreen; ++screen)
     {
-        screens[static_cast<size_t>(screen)]->flags |= IWindowObject::Hidden;
+        SetFlag(*screens[static_cast<size_t>(screen)]);
     }
 
     BuildTutorialScreen();
@@ -198,7 +212,7 @@ void cGame::BuildScreens()
     messageBox = std::make_unique<cWindowMessageBox>(false);
     messageBox->SetCallback(OnWelcomeOk);
     messageBox->textStyle.colour = kMessageTextColour;
-    messageBox->flags |= IWindowObject::Hidden;
+    SetFlag(*messageBox);
 }
 
 void cGame::BuildHud()
@@ -240,7 +254,7 @@ void cGame::ShowScreen(int screen)
 {
     if (screen >= 0 && screen < kScreenCount)
     {
-        screens[static_cast<size_t>(screen)]->flags &= ~IWindowObject::Hidden;
+        ClearFlag(*screens[static_cast<size_t>(screen)]);
     }
 }
 
@@ -248,7 +262,7 @@ void cGame::HideScreen(int screen)
 {
     if (screen >= 0 && screen < kScreenCount)
     {
-        screens[static_cast<size_t>(screen)]->flags |= IWindowObject::Hidden;
+        SetFlag(*screens[static_cast<size_t>(screen)]);
     }
 }
 
@@ -269,12 +283,12 @@ bool cGame::IsScreenVisible(int screen) const
 void cGame::ShowWelcomeBox(const std::u16string& text)
 {
     messageBox->SetTextW(text.c_str());
-    messageBox->flags &= ~IWindowObject::Hidden;
+    ClearFlag(*messageBox);
 }
 
 void cGame::HideWelcomeBox()
 {
-    messageBox->flags |= IWindowObject::Hidden;
+    SetFlag(*messageBox);
 }
 
 bool cGame::IsWelcomeBoxVisible() const

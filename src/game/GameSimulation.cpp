@@ -104,6 +104,18 @@ void cGame::UpdateAlarm(bool anyWarning, float dtReal)
     }
 }
 
+// A stopped alarm starts over: the music it had turned down plays on, and a warning that still holds when the
+// level goes on fades the alarm in again.
+void cGame::ResetAlarm()
+{
+    if (alarmChannel == -1)
+    {
+        return;
+    }
+    alarmFade = 0.0f;
+    SetAlarmVolumes();
+}
+
 // The sound manager multiplies by the effects volume again, so the alarm sounds at the music's level.
 void cGame::SetAlarmVolumes()
 {

@@ -3,7 +3,10 @@
 #include "game/Game.h"
 #include "gfx/TextureTable.h"
 #include "math/Geometry.h"
+#include "math/VirtualScreen.h"
 #include "ui/WindowButton.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -138,8 +141,12 @@ void cGame::SetUpTutorialStep(uint8_t step)
         anchorX = static_cast<float>(RoundNearest(airplane.position.x));
         anchorY = static_cast<float>(RoundNearest(airplane.position.y));
     }
-    const int centreX = static_cast<int>(anchorX + bubble->cornerX) + w / 2;
-    const int centreY = static_cast<int>(anchorY + bubble->cornerY) + h / 2;
+    // Beside an airplane near the right or the bottom edge the bubble would leave the screen with its OK
+    // button, and with it the only way on: it stays inside.
+    const int centreX =
+        std::clamp(static_cast<int>(anchorX + bubble->cornerX) + w / 2, w / 2, kVirtualWidth - w / 2);
+    const int centreY =
+        std::clamp(static_cast<int>(anchorY + bubble->cornerY) + h / 2, h / 2, kVirtualHeight - h / 2);
     tutorialBubble->width = w;
     tutorialBubble->height = h;
     tutorialBubble->position = {static_cast<float>(centreX), static_cast<float>(centreY)};

@@ -165,13 +165,19 @@ void cGame::DrawEnterZones()
         const size_t side = static_cast<size_t>(std::clamp(zone.side, 0, 3));
         DrawAt(indicator, horizontal ? static_cast<float>(mid) : kOutside[side][0],
                horizontal ? kOutside[side][1] : static_cast<float>(mid));
-        if (zone.blocked || exhausted)
+        // Before its first scheduling (the level not yet running) a zone has no time to show.
+        const bool scheduled = zone.countdown > 0.0f;
+        if (zone.blocked || exhausted || !scheduled)
         {
             continue;
         }
         const auto seconds = static_cast<long long>(zone.countdown);
         char text[32];
         std::snprintf(text, sizeof text, "%02lld:%02lld", seconds / 60, seconds % 60);
+        // The time sits on a dark plate, readable in white and in red over the bright bar and the map.
+        static constexpr int kPlateAt[4][2] = {{0, 13}, {21, 0}, {0, 755}, {1345, 0}};
+        DrawAt(view.numberPanelB, static_cast<float>(horizontal ? mid : kPlateAt[side][0]),
+               static_cast<float>(horizontal ? kPlateAt[side][1] : mid));
         static constexpr int kTextAt[4][2] = {{0, 5}, {2, 0}, {0, 763}, {1364, 0}};
         static constexpr uint32_t kTextFormat[4] = {DT_CENTER, DT_VCENTER, DT_CENTER | DT_BOTTOM,
                                                     DT_RIGHT | DT_VCENTER};
@@ -280,7 +286,7 @@ void cGame::DrawClouds()
     }
 }
 
-// Lights above the clouds, and the selected airplane's call sign with them.
+// Lights above the clouds.
 void cGame::DrawLights()
 {
     for (const auto& airplane : airplanes)
@@ -288,11 +294,6 @@ void cGame::DrawLights()
         cSprite& lights = SpritesOf(*airplane).lights;
         lights.position = airplane->drawnPosition;
         cRenderer::GetInstance()->DrawSprite(&lights);
-    }
-    if (selectedPlane >= 0 && static_cast<size_t>(selectedPlane) < airplanes.size() &&
-        airplanes[static_cast<size_t>(selectedPlane)]->state != cAirplane::Landing)
-    {
-        DrawCallSign(*airplanes[static_cast<size_t>(selectedPlane)]);
     }
 }
 
@@ -357,6 +358,11 @@ void cGame::DrawSelectedAirplane()
     DrawAt(view.targetAltitudeMarker, markerX, zero - control::MarkerRise(airplane.targetAltitude));
     DrawAt(view.altitudeMarker, markerX, zero - control::MarkerRise(airplane.altitude));
     DrawSelectedReadouts(airplane, rx, ry);
+    // The call sign goes above the clouds and above the airplane's own arrows, which would cross it.
+    if (airplane.state != cAirplane::Landing)
+    {
+        DrawCallSign(airplane);
+    }
 }
 
 void cGame::DrawSelectedReadouts(const cAirplane& airplane, int rx, int ry)

@@ -123,13 +123,13 @@ inline constexpr auto rects = List(indicator);
 
 namespace over
 {
-inline constexpr cTexRect marker{"over.marker", 0, 0, 64, 64};
+inline constexpr cTexRect marker{"over.marker", 0, 0, 80, 80};
 inline constexpr auto rects = List(marker);
 } // namespace over
 
 namespace selection
 {
-inline constexpr cTexRect marker{"selection.marker", 0, 0, 64, 64};
+inline constexpr cTexRect marker{"selection.marker", 0, 0, 80, 80};
 inline constexpr auto rects = List(marker);
 } // namespace selection
 
@@ -516,8 +516,8 @@ inline constexpr cTextureEntry kTextures[] = {
     {"landingArrow.tga", 64, 32, landingArrow::rects},
     {"landingBubble.tga", 86, 60, landingBubble::rects},
     {"zone.tga", 206, 206, zone::rects},
-    {"over.tga", 64, 64, over::rects},
-    {"selection.tga", 64, 64, selection::rects},
+    {"over.tga", 80, 80, over::rects},
+    {"selection.tga", 80, 80, selection::rects},
     {"arrow.tga", 60, 28, arrow::rects},
     {"arrow2.tga", 60, 28, arrow2::rects},
     {"altRuler.tga", 16, 128, altRuler::rects},

@@ -229,14 +229,7 @@ void cMenu::HandleInput()
     const bool demoEndPicture = IsVisible(kDemoEndScreen) && hasDemoEndPicture;
     if (g_input->IsKeyPressed(plat::DIK_ESCAPE))
     {
-        if ((Screen(kMainMenuScreen).flags & (IWindowObject::Hidden | IWindowObject::Disabled)) == 0)
-        {
-            menuaction::Exit(nullptr);
-        }
-        if (demoEndPicture)
-        {
-            LeaveDemoEnd();
-        }
+        HandleEscape();
         return;
     }
     if (demoEndPicture && (g_input->IsKeyPressed(plat::DIK_RETURN) || g_input->IsKeyPressed(plat::DIK_SPACE)))
@@ -251,8 +244,11 @@ void cMenu::HandleInput()
     g_input->GetMousePosition(x, y);
     if (clicked || g_input->GetMouseDelta(0) != 0 || g_input->GetMouseDelta(1) != 0)
     {
-        bool handled = deleteProfileBox->HandleMouse(x, y, clicked) != nullptr ||
-                       exitBox->HandleMouse(x, y, clicked) != nullptr;
+        bool handled = false;
+        for (cWindowMessageBox* box : Boxes())
+        {
+            handled = handled || box->HandleMouse(x, y, clicked) != nullptr;
+        }
         for (int screen = 0; screen < kScreenCount && !handled; ++screen)
         {
             handled = Screen(screen).HandleMouse(x, y, clicked) != nullptr;
@@ -267,6 +263,42 @@ void cMenu::HandleInput()
         (g_input->IsKeyPressed(plat::DIK_RETURN) || g_input->IsKeyPressed(plat::DIK_NUMPADENTER)))
     {
         CreateProfile(CreateEntry());
+    }
+}
+
+// Escape goes back the way a player sees: the box on top answers with its no, the main menu asks whether to
+// quit, the end-of-demo picture leaves, and any other screen takes its way back; the difficulty screen, which
+// has no button for it, returns to the main menu.
+void cMenu::HandleEscape()
+{
+    for (cWindowMessageBox* box : Boxes())
+    {
+        if (box->HandleEscape())
+        {
+            return;
+        }
+    }
+    if ((Screen(kMainMenuScreen).flags & (IWindowObject::Hidden | IWindowObject::Disabled)) == 0)
+    {
+        menuaction::Exit(nullptr);
+        return;
+    }
+    if (IsVisible(kDemoEndScreen) && hasDemoEndPicture)
+    {
+        LeaveDemoEnd();
+        return;
+    }
+    for (const auto& screen : screens)
+    {
+        if (screen->HandleEscape())
+        {
+            return;
+        }
+    }
+    if (IsVisible(kDifficultyScreen))
+    {
+        g_soundManager->PlaySound("menu_select", false);
+        ShowMainMenu();
     }
 }
 

@@ -102,6 +102,8 @@ public:
     static sNotice DescribeSaveNotice(const sSaveNotice& notice);
 
     bool IsVisible(int screen) const;
+    // The confirmation boxes in the order they take input: a shown box answers the mouse and Escape first.
+    auto Boxes() const { return std::array{deleteProfileBox.get(), exitBox.get()}; }
     cWindowContainer& Screen(int screen) const { return *screens[static_cast<size_t>(screen)]; }
     // The entry of profileButtons that creates a profile (the one after the last profile).
     cWindowButton* CreateEntry() const;
@@ -171,6 +173,7 @@ private:
     void BuildNoticeBox();
 
     void HideAll();
+    void HandleEscape();
     void RunIntro();
     void UpdateCaret(float dt);
     // Notices (MenuNotices.cpp): the store's are gathered, the first waiting one is shown when none is.

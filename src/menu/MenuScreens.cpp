@@ -131,8 +131,10 @@ std::unique_ptr<cWindowContainer> MakeBoxWithOk(int x, int y, cWindowButton::Cal
 {
     auto box = MakeScreen("messageBox2", x, y, atlas::messageBox2::box);
     const cTexRect& ok = atlas::buttons::okNormal;
-    AddImageButton(*box, static_cast<int>(atlas::messageBox2::box.w) / 2 - static_cast<int>(ok.w) / 2,
-                   kBoxOkTop, {ok, atlas::buttons::okHover}, action);
+    // Its OK is also its way back.
+    box->escapeButton =
+        AddImageButton(*box, static_cast<int>(atlas::messageBox2::box.w) / 2 - static_cast<int>(ok.w) / 2,
+                       kBoxOkTop, {ok, atlas::buttons::okHover}, action);
     return box;
 }
 
@@ -199,7 +201,8 @@ void cMenu::BuildOptions()
     using namespace atlas::buttons;
     auto& screen = screens[kOptionsScreen];
     screen = MakeScreen("options", kPanelX, kPanelY, atlas::options::screen);
-    AddImageButton(*screen, 154, 308, {okWideNormal, okWideHover}, menuaction::ApplyOptions);
+    screen->escapeButton =
+        AddImageButton(*screen, 154, 308, {okWideNormal, okWideHover}, menuaction::ApplyOptions);
     AddImageButton(*screen, kVolumeDownX, kMusicRowY, {volumeDownNormal, volumeDownHover},
                    menuaction::MusicDown);
     AddImageButton(*screen, kVolumeUpX, kMusicRowY, {volumeUpNormal, volumeUpHover}, menuaction::MusicUp);
@@ -216,7 +219,8 @@ void cMenu::BuildHallOfFame()
     using namespace atlas::buttons;
     auto& screen = screens[kHallOfFameScreen];
     screen = MakeScreen("hall_of_fame", kHallOfFameX, kHallOfFameY, atlas::hallOfFame::screen);
-    AddImageButton(*screen, 324, 395, {okWideNormal, okWideHover}, menuaction::BackFromHallOfFame);
+    screen->escapeButton =
+        AddImageButton(*screen, 324, 395, {okWideNormal, okWideHover}, menuaction::BackFromHallOfFame);
     AddImageButton(*screen, 38, 47, {previousPageNormal, previousPageHover}, menuaction::PreviousPage);
     AddImageButton(*screen, 309, 47, {nextPageNormal, nextPageHover}, menuaction::NextPage);
     auto plate = MakeSprite("buttons", overallPlate, static_cast<float>(kHallOfFameX) + kPlateCentreX,
@@ -230,7 +234,7 @@ void cMenu::BuildProfiles()
     using namespace atlas::buttons;
     auto& screen = screens[kProfilesScreen];
     screen = MakeScreen("profiles", kProfilesX, kPanelY, atlas::profiles::screen);
-    AddImageButton(*screen, 125, 343, {okNormal, okHover}, menuaction::ProfilesOk);
+    screen->escapeButton = AddImageButton(*screen, 125, 343, {okNormal, okHover}, menuaction::ProfilesOk);
     AddImageButton(*screen, 51, 343, {deleteNormal, deleteHover}, menuaction::DeleteProfile);
     for (size_t i = 0; i < profileButtons.size(); ++i)
     {
@@ -249,8 +253,9 @@ void cMenu::BuildMap()
     using namespace atlas::map;
     auto& mapScreen = screens[kMapScreen];
     mapScreen = MakeScreen("map", 0, 0, atlas::map::screen);
-    AddImageButton(*mapScreen, static_cast<int>(backButtonSlot.x), static_cast<int>(backButtonSlot.y),
-                   {atlas::buttons::backNormal, atlas::buttons::backHover}, menuaction::BackToMainMenu);
+    mapScreen->escapeButton =
+        AddImageButton(*mapScreen, static_cast<int>(backButtonSlot.x), static_cast<int>(backButtonSlot.y),
+                       {atlas::buttons::backNormal, atlas::buttons::backHover}, menuaction::BackToMainMenu);
     plat::cTexture* mapTexture = Texture("map");
     plat::cTexture* buttons = Texture("buttons");
     const cTexRect& frame = atlas::buttons::levelSelected;
@@ -287,9 +292,10 @@ void cMenu::BuildNotice()
     auto& screen = screens[kMenuTutorialScreen];
     screen = std::make_unique<cWindowContainer>();
     const cTexRect& ok = atlas::buttons::tutorialOkNormal;
-    AddImageButton(*screen, static_cast<int>(kNoticeCentreX) - static_cast<int>(ok.w) / 2,
-                   static_cast<int>(kNoticeCentreY) + kNoticeOkBelowCentre,
-                   {ok, atlas::buttons::tutorialOkHover}, menuaction::NoticeOk);
+    screen->escapeButton =
+        AddImageButton(*screen, static_cast<int>(kNoticeCentreX) - static_cast<int>(ok.w) / 2,
+                       static_cast<int>(kNoticeCentreY) + kNoticeOkBelowCentre,
+                       {ok, atlas::buttons::tutorialOkHover}, menuaction::NoticeOk);
     screen->AddSprite(
         MakeSprite("tutorials", atlas::tutorials::levelNotice, kNoticeCentreX, kNoticeCentreY).release());
 }
@@ -315,8 +321,9 @@ void cMenu::BuildFinalWin()
     auto& screen = screens[kFinalWinScreen];
     screen = MakeScreen("final_win", 0, 0, atlas::finalWin::screen);
     const cTexRect& slot = atlas::finalWin::backButtonSlot;
-    AddImageButton(*screen, static_cast<int>(slot.x), static_cast<int>(slot.y),
-                   {atlas::buttons::backNormal, atlas::buttons::backHover}, menuaction::BackToMainMenu);
+    screen->escapeButton =
+        AddImageButton(*screen, static_cast<int>(slot.x), static_cast<int>(slot.y),
+                       {atlas::buttons::backNormal, atlas::buttons::backHover}, menuaction::BackToMainMenu);
 }
 
 void cMenu::BuildDemoEnd()

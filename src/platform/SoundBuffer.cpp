@@ -31,7 +31,7 @@ std::unique_ptr<cSoundBuffer> cSoundBuffer::Duplicate() const
         copy->frameCount = voice->frameCount;
         copy->step = voice->step;
         copy->level = voice->level;
-        copy->gain = voice->gain;
+        copy->gain = copy->targetGain = voice->targetGain;
     }
     return std::unique_ptr<cSoundBuffer>(new cSoundBuffer(device, std::move(copy)));
 }
@@ -47,6 +47,7 @@ void cSoundBuffer::Stop()
 {
     std::lock_guard guard(device.lock);
     voice->playing = false;
+    SettleVoiceGain(*voice);
 }
 
 uint32_t cSoundBuffer::GetPosition() const
@@ -87,7 +88,7 @@ void cSoundBuffer::SetVolume(int32_t level)
     const float gain = LevelToGain(level);
     std::lock_guard guard(device.lock);
     voice->level = level;
-    voice->gain = gain;
+    SetVoiceGain(*voice, gain);
 }
 
 int32_t cSoundBuffer::GetVolume() const

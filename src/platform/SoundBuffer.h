@@ -34,6 +34,8 @@ constexpr uint32_t kSoundLooping = 4;
 // Volume levels in hundredths of a decibel.
 constexpr int32_t kSoundLevelMax = 0;
 constexpr int32_t kSoundLevelMin = -10000;
+// Output frames over which a playing buffer moves to a new volume (about 23 ms).
+constexpr uint32_t kVolumeRampFrames = 1024;
 
 // The event is signalled when the play cursor passes the byte at offset.
 struct SoundNotification
@@ -65,7 +67,8 @@ public:
     // Brings a lost buffer back (its samples are kept); false while the output stays lost.
     bool Restore();
 
-    // Level in hundredths of a decibel, kept within kSoundLevelMin ... kSoundLevelMax.
+    // Level in hundredths of a decibel, kept within kSoundLevelMin ... kSoundLevelMax. A playing buffer
+    // ramps to it over kVolumeRampFrames; a stopped one takes it at once.
     void SetVolume(int32_t level);
     int32_t GetVolume() const;
 

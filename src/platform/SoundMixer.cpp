@@ -50,6 +50,16 @@ void SignalPassed(const SoundVoice& voice, uint64_t first, uint64_t count)
     }
 }
 
+float NextGain(SoundVoice& voice)
+{
+    if (voice.rampFrames > 0)
+    {
+        --voice.rampFrames;
+        voice.gain = voice.rampFrames == 0 ? voice.targetGain : voice.gain + voice.gainStep;
+    }
+    return voice.gain;
+}
+
 template <int BitsPerSample, int Channels> void MixFrames(SoundVoice& voice, float* mix, size_t frames)
 {
     const uint8_t* bytes = voice.samples->bytes.data();
@@ -59,8 +69,9 @@ template <int BitsPerSample, int Channels> void MixFrames(SoundVoice& voice, flo
     {
         const uint64_t frame = voice.position >> 32;
         const Frame sample = ReadFrame<BitsPerSample, Channels>(bytes + frame * voice.format.blockAlign);
-        mix[2 * i] += sample.left * voice.gain;
-        mix[2 * i + 1] += sample.right * voice.gain;
+        const float gain = NextGain(voice);
+        mix[2 * i] += sample.left * gain;
+        mix[2 * i + 1] += sample.right * gain;
         voice.position += voice.step;
         if (notifies && (voice.position >> 32) != frame)
         {
@@ -75,6 +86,7 @@ template <int BitsPerSample, int Channels> void MixFrames(SoundVoice& voice, flo
             {
                 voice.playing = false;
                 voice.position = 0;
+                SettleVoiceGain(voice);
                 return;
             }
             voice.position %= end;
@@ -86,6 +98,24 @@ template <int BitsPerSample, int Channels> void MixFrames(SoundVoice& voice, flo
 float LevelToGain(int32_t level)
 {
     return static_cast<float>(std::pow(10.0, level / 2000.0));
+}
+
+void SetVoiceGain(SoundVoice& voice, float gain)
+{
+    voice.targetGain = gain;
+    if (!voice.playing)
+    {
+        SettleVoiceGain(voice);
+        return;
+    }
+    voice.rampFrames = kVolumeRampFrames;
+    voice.gainStep = (gain - voice.gain) / static_cast<float>(kVolumeRampFrames);
+}
+
+void SettleVoiceGain(SoundVoice& voice)
+{
+    voice.gain = voice.targetGain;
+    voice.rampFrames = 0;
 }
 
 void MixVoice(SoundVoice& voice, float* mix, size_t frames)

@@ -30,12 +30,22 @@ struct SoundVoice
     bool playing = false;
     bool looping = false;
     int32_t level = kSoundLevelMax;
+    // The gain heard now moves to the gain of the level in steps of one output frame, so that a volume set
+    // once per game frame comes out as a ramp, not as a stair with a click at each step.
     float gain = 1.0f;
+    float targetGain = 1.0f;
+    float gainStep = 0.0f;
+    uint32_t rampFrames = 0;
     std::vector<SoundNotification> notifications;
 };
 
 // Linear gain of a level in hundredths of a decibel.
 float LevelToGain(int32_t level);
+
+// A playing voice ramps to the new gain; a silent one takes it at once.
+void SetVoiceGain(SoundVoice& voice, float gain);
+// Ends a ramp where it was heading (the voice stopped).
+void SettleVoiceGain(SoundVoice& voice);
 
 // Adds `frames` stereo frames of the voice, at its gain, to `mix` (interleaved left, right) and moves its
 // cursor, signalling the notifications it passes.

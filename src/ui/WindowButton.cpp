@@ -134,9 +134,17 @@ void cWindowButton::Render()
     }
 }
 
+void cWindowButton::ForgetHover() const
+{
+    if (lastHoveredButton == this)
+    {
+        lastHoveredButton = nullptr;
+    }
+}
+
 bool cWindowButton::HandleMouse(int mx, int my, bool clicked)
 {
-    if ((flags & (Hidden | Disabled)) != 0)
+    if (!TakesInput())
     {
         return false;
     }
@@ -148,10 +156,7 @@ bool cWindowButton::HandleMouse(int mx, int my, bool clicked)
     if (!inside)
     {
         state = toggle && latchedState == Selected ? Selected : Normal;
-        if (lastHoveredButton == this)
-        {
-            lastHoveredButton = nullptr;
-        }
+        ForgetHover();
         return false;
     }
     if (hoverHighlight)

@@ -65,6 +65,11 @@ public:
     // True when the pointer is over the button; clicked: the left button went down this frame.
     bool HandleMouse(int mx, int my, bool clicked);
     void Click();
+    // Whether a mouse report can reach the button.
+    bool TakesInput() const { return (flags & (Hidden | Disabled)) == 0; }
+    // The pointer's last button forgets this one (it went out of sight), so that coming back under the
+    // pointer plays the hover sound again.
+    void ForgetHover() const;
 
     Callback callback = nullptr;
     uint8_t flags = 0;
@@ -91,6 +96,18 @@ private:
 // The button the pointer was last reported over, shared by every screen: the hover sound plays once per
 // entry.
 extern cWindowButton* lastHoveredButton;
+
+// Every button of a list forgets the pointer; null entries are skipped.
+template <typename Buttons> void ForgetHoverOf(const Buttons& buttons)
+{
+    for (const auto& button : buttons)
+    {
+        if (button)
+        {
+            button->ForgetHover();
+        }
+    }
+}
 
 // One mouse report to buttons in order: the clicked button ends the visit (one click per report); otherwise
 // every button sees the pointer, and the last one under it is answered. Null entries are skipped.

@@ -65,6 +65,21 @@ cWindowButton* cWindowContainer::HandleMouse(int mx, int my, bool clicked)
     return HandleMouseInOrder(buttons, mx, my, clicked);
 }
 
+bool cWindowContainer::HandleEscape()
+{
+    if ((flags & (Hidden | Disabled)) != 0 || escapeButton == nullptr || !escapeButton->TakesInput())
+    {
+        return false;
+    }
+    escapeButton->Click();
+    return true;
+}
+
+void cWindowContainer::ForgetHover() const
+{
+    ForgetHoverOf(buttons);
+}
+
 void cWindowContainer::Render()
 {
     if ((flags & Hidden) != 0)

@@ -35,6 +35,9 @@ public:
     void AddSprite(cSprite* sprite);
     // The button clicked (visiting stops there), else the last button under the pointer, else null.
     cWindowButton* HandleMouse(int mx, int my, bool clicked);
+    // Clicks escapeButton when the screen and the button take input; false when nothing was clicked.
+    bool HandleEscape();
+    void ForgetHover() const;
 
     void Render() override;
     int GetWidth() override { return width; }
@@ -43,6 +46,8 @@ public:
     uint8_t flags = 0;
     float x = 0.0f;
     float y = 0.0f;
+    // The child button Escape stands for (the screen's Back, Cancel or No); null when it has none.
+    cWindowButton* escapeButton = nullptr;
     const std::vector<std::unique_ptr<cWindowButton>>& Buttons() const { return buttons; }
 
 private:

@@ -83,6 +83,23 @@ cWindowButton* cWindowMessageBox::HandleMouse(int mx, int my, bool clicked)
     return HandleMouseInOrder(order, mx, my, clicked);
 }
 
+bool cWindowMessageBox::HandleEscape()
+{
+    cWindowButton* cancel = noButton ? noButton.get() : okButton.get();
+    if ((flags & (Hidden | Disabled)) != 0 || cancel == nullptr)
+    {
+        return false;
+    }
+    cancel->Click();
+    return true;
+}
+
+void cWindowMessageBox::ForgetHover() const
+{
+    const cWindowButton* const buttons[] = {yesButton.get(), noButton.get(), okButton.get()};
+    ForgetHoverOf(buttons);
+}
+
 void cWindowMessageBox::Render()
 {
     if ((flags & Hidden) != 0)

@@ -29,6 +29,10 @@ public:
     void SetTextW(const char16_t* message);
     void SetCallback(cWindowButton::Callback callback);
     cWindowButton* HandleMouse(int mx, int my, bool clicked);
+    // A shown box answers Escape with its no button, or its OK button when it has only that; false when the
+    // box is hidden or disabled.
+    bool HandleEscape();
+    void ForgetHover() const;
 
     void Render() override;
     int GetWidth() override { return kWidth; }

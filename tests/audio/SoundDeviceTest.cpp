@@ -76,6 +76,32 @@ TEST(SoundDevice, LevelsAreKeptInRangeAndSilenceAtTheBottom)
     EXPECT_EQ(buffer->GetVolume(), plat::kSoundLevelMax);
 }
 
+// A volume change of a playing buffer is spread over the ramp, one small step an output frame; a change in
+// the middle of a ramp starts from the gain heard at that moment.
+TEST(SoundDevice, VolumeChangesWhilePlayingRampPerFrame)
+{
+    cSoundDevice device;
+    auto buffer = FilledBuffer(device, Pcm(1, 44100, 16), ConstantSamples16(64, 1, 16000));
+    buffer->Play(true);
+    MixFrames(device, 10);
+    buffer->SetVolume(-602); // half
+    const size_t half = plat::kVolumeRampFrames / 2;
+    std::vector<int16_t> out = MixFrames(device, half);
+    buffer->SetVolume(0); // back up from where the ramp has got to
+    const std::vector<int16_t> rest = MixFrames(device, plat::kVolumeRampFrames + 10);
+    out.insert(out.end(), rest.begin(), rest.end());
+
+    // The largest step of either ramp: 8000 over the ramp's frames, plus rounding.
+    const int largestStep = 8000 / static_cast<int>(plat::kVolumeRampFrames) + 2;
+    EXPECT_NEAR(out[0], 16000, largestStep);
+    for (size_t frame = 1; frame < out.size() / 2; ++frame)
+    {
+        ASSERT_LE(std::abs(out[2 * frame] - out[2 * frame - 2]), largestStep) << frame;
+    }
+    EXPECT_NEAR(out[2 * (half - 1)], 12000, largestStep);
+    EXPECT_EQ(out[out.size() - 2], 16000);
+}
+
 TEST(SoundDevice, NotificationsSignalWhenTheCursorPassesThem)
 {
     cSoundDevice device;

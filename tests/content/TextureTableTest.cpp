@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 using atlas::cTexRect;
 using atlas::cTextureEntry;
@@ -108,5 +109,66 @@ TEST(GeneratedTextures, EveryTableEntryIsAnUncompressed32BitTgaOfItsSize)
         EXPECT_EQ(h.width, texture.width) << texture.file;
         EXPECT_EQ(h.height, texture.height) << texture.file;
         EXPECT_EQ(h.fileSize, 18u + 4u * texture.width * texture.height) << texture.file;
+    }
+}
+
+namespace
+{
+// The alpha of every pixel of a generated texture, row by row from the top.
+std::vector<int> ReadAlpha(const cTextureEntry& texture)
+{
+    std::ifstream in(std::string(AEROVINTA_GAME_DIR) + "/textures/" + texture.file, std::ios::binary);
+    in.seekg(18);
+    std::vector<char> bgra(static_cast<size_t>(4 * texture.width * texture.height));
+    in.read(bgra.data(), static_cast<std::streamsize>(bgra.size()));
+    std::vector<int> alpha;
+    for (size_t i = 3; i < bgra.size(); i += 4)
+    {
+        alpha.push_back(static_cast<unsigned char>(bgra[i]));
+    }
+    return alpha;
+}
+
+constexpr int kVisible = 32;
+} // namespace
+
+// A call sign is drawn on its plate 27 pixels above the airplane's centre, its letters no lower than 21
+// above it. The lights turn with the airplane, so they must stay inside that radius; the markers do not turn,
+// so they must stay off the plate.
+TEST(GeneratedTextures, LightsAndMarkersLeaveTheCallSignClear)
+{
+    const cTextureEntry* lights = atlas::FindTexture("planeLight.tga");
+    ASSERT_NE(lights, nullptr);
+    const std::vector<int> lightAlpha = ReadAlpha(*lights);
+    for (const cTexRect& frame : lights->rects)
+    {
+        for (int y = 0; y < frame.h; ++y)
+        {
+            for (int x = 0; x < frame.w; ++x)
+            {
+                const double dx = x + 0.5 - frame.w / 2.0;
+                const double dy = y + 0.5 - frame.h / 2.0;
+                const int a = lightAlpha[static_cast<size_t>((frame.y + y) * lights->width + frame.x + x)];
+                ASSERT_FALSE(a > kVisible && dx * dx + dy * dy > 21.0 * 21.0)
+                    << frame.use << " lit at " << dx << ", " << dy;
+            }
+        }
+    }
+    const cTexRect& plate = atlas::numberBck::callSignPanel;
+    for (const char* file : {"over.tga", "selection.tga"})
+    {
+        const cTextureEntry* marker = atlas::FindTexture(file);
+        ASSERT_NE(marker, nullptr);
+        const std::vector<int> alpha = ReadAlpha(*marker);
+        const int centreX = marker->width / 2;
+        const int centreY = marker->height / 2;
+        for (int y = centreY - 27 - plate.h / 2; y < centreY - 27 + plate.h / 2; ++y)
+        {
+            for (int x = centreX - plate.w / 2; x < centreX + plate.w / 2; ++x)
+            {
+                ASSERT_LE(alpha[static_cast<size_t>(y * marker->width + x)], kVisible)
+                    << file << " over the call sign at " << x - centreX << ", " << y - centreY;
+            }
+        }
     }
 }

@@ -3,8 +3,10 @@
 #include "platform/System.h"
 
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <thread>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 TEST(Timer, DeltaIsZeroAfterResetAndMeasuresTicks)
 {
@@ -21,8 +23,10 @@ TEST(Timer, DeltaIsZeroAfterResetAndMeasuresTicks)
     EXPECT_LT(timer.GetDelta(), 0.015f);
 }
 
+#ifdef __linux__
 // The monotonic clock reads the same on every processor, so nothing is pinned: the main thread, and the sound
-// threads started after the timer, keep every processor the process may use.
+// threads started after the timer, keep every processor the process may use. (Read through Linux's affinity
+// interface; the Windows code has no affinity call either.)
 TEST(Timer, PinsNoThread)
 {
     cpu_set_t before;
@@ -40,3 +44,4 @@ TEST(Timer, PinsNoThread)
         })
         .join();
 }
+#endif

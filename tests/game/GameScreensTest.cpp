@@ -47,6 +47,29 @@ TEST_F(GameScreensTest, SummaryOkRevealsEveryLineFirstThenLeavesForTheMap)
     g_activeMode = g_game;
 }
 
+// The panels are framed ten units in from their edge: no button of the pause and result screens lies on the
+// frame, and the win screen's continue sits in the middle.
+TEST_F(GameScreensTest, ButtonsSitInsideTheirPanels)
+{
+    constexpr float kFrame = 10.0f;
+    for (int screen :
+         {cGame::kPauseScreen, cGame::kWinScreen, cGame::kCrashScreen, cGame::kErrorPointsScreen})
+    {
+        cWindowContainer& panel = *game().screens[static_cast<size_t>(screen)];
+        for (const auto& button : panel.Buttons())
+        {
+            SCOPED_TRACE(testing::Message() << "screen " << screen << ", button at " << button->x);
+            EXPECT_GE(button->x, panel.x + kFrame);
+            EXPECT_LE(button->x + static_cast<float>(button->GetWidth()),
+                      panel.x + static_cast<float>(panel.GetWidth()) - kFrame);
+        }
+    }
+    cWindowContainer& win = *game().screens[cGame::kWinScreen];
+    cWindowButton& continueButton = Button(cGame::kWinScreen, 0);
+    EXPECT_NEAR(continueButton.x + static_cast<float>(continueButton.GetWidth()) / 2.0f,
+                win.x + static_cast<float>(win.GetWidth()) / 2.0f, 1.0f);
+}
+
 TEST_F(GameScreensTest, RestartStartsTheLevelAgainWithAFreshWelcome)
 {
     AddAirplane({500.0f, 500.0f});
@@ -119,6 +142,9 @@ TEST_F(GameScreensTest, TheFirstLevelTeachesStepByStepOncePerProfile)
         EXPECT_TRUE(game().IsScreenVisible(cGame::kTutorialScreen));
         EXPECT_NE(Player().tutorialsSeen & (1u << step), 0u);
         Click(*game().tutorialOkButton);
+        EXPECT_NE(lastHoveredButton, game().tutorialOkButton)
+            << "the pointer forgets the OK it clicked, so the next bubble's OK sounds when the pointer meets "
+               "it";
     };
     // A step that is set up at once shows in the frame in which the bubble before it was dismissed.
     shows(0);

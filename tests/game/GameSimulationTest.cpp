@@ -1,4 +1,6 @@
 #include "GameFixture.h"
+#include "audio/MusicPlayer.h"
+#include "audio/SoundManager.h"
 #include "data/LevelConfigResource.h"
 #include "game/model/Progression.h"
 
@@ -34,6 +36,34 @@ TEST_F(GameSimulationTest, ConflictWarningWithoutChargeThenTwoErrorEventsWhenApa
     EXPECT_EQ(game().errorEvents, 2);
     EXPECT_EQ(a.warningFlags, 0);
     EXPECT_EQ(a.warningTimer, 0.0f);
+}
+
+// Pausing stops every effect, the alarm with it: the music it had turned down comes back under the pause
+// screen, and a warning that still holds after the resume brings the alarm back.
+TEST_F(GameSimulationTest, AlarmStopsWithThePauseAndSoundsAgainAfterTheResume)
+{
+    ASSERT_NE(game().alarmChannel, -1);
+    const plat::cSoundBuffer& alarm = *g_soundManager->GetInstanceBuffer(game().alarmChannel);
+    const auto playing = [&alarm] { return (alarm.GetStatus() & plat::kSoundPlaying) != 0; };
+    const float music = g_profileStore.musicVolumeSetting / 100.0f;
+    game().tuning.warning_pixelDist = 100.0f;
+    AddAirplane({400.0f, 300.0f});
+    AddAirplane({480.0f, 300.0f});
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        game().UpdateFrame(1.0f / 30.0f);
+    }
+    ASSERT_TRUE(playing());
+    EXPECT_EQ(g_musicPlayer->GetRequestedVolume(), 0.0f);
+
+    game().Pause();
+    EXPECT_FALSE(playing());
+    EXPECT_EQ(g_musicPlayer->GetRequestedVolume(), music);
+
+    game().Resume();
+    game().UpdateFrame(1.0f / 30.0f);
+    EXPECT_TRUE(playing());
+    EXPECT_LT(g_musicPlayer->GetRequestedVolume(), music);
 }
 
 TEST_F(GameSimulationTest, PairInsideWarningDistanceIsChargedFromBothSides)

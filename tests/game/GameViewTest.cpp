@@ -51,31 +51,36 @@ protected:
     static int Blue(uint32_t c) { return static_cast<int>(c & 0xFF); }
 };
 
-TEST_F(GameViewTest, CountdownPulsesFromWhiteToRed)
+// The time to the next airplane pulses from white to red in its last seconds; before the zone's first
+// scheduling (the level not yet running) there is no time to show.
+TEST_F(GameViewTest, CountdownPulsesFromWhiteToRedOnceScheduled)
 {
     EnterZone zone;
     zone.side = 0;
     zone.start = 400;
     zone.end = 600;
-    zone.countdown = 75.9f;
     game().level.enterZones = {zone};
     const auto reddish = [](uint32_t c) { return Red(c) > 200 && Green(c) < 80 && Blue(c) < 80; };
     const auto whitish = [](uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; };
     struct Case
     {
+        float countdown;
         float soonBlink;
-        bool red;
+        int whitePixels; // at least this many, or none when 0
+        int redPixels;
     };
-    for (const Case& c : {Case{0.0f, false}, Case{1.0f, true}, Case{2.0f, false}})
+    for (const Case& c : {Case{75.9f, 0.0f, 10, 0}, Case{75.9f, 1.0f, 0, 10}, Case{75.9f, 2.0f, 10, 0},
+                          Case{0.0f, 0.0f, 0, 0}})
     {
-        SCOPED_TRACE(c.soonBlink);
+        SCOPED_TRACE(testing::Message() << c.countdown << " s, blink " << c.soonBlink);
+        game().level.enterZones[0].countdown = c.countdown;
         game().level.enterZones[0].soonBlink = c.soonBlink;
         const Frame frame = Draw();
-        // "01:15" centred on x 500 below the top edge.
-        const int red = frame.Count(470, 5, 60, 16, reddish);
-        const int white = frame.Count(470, 5, 60, 16, whitish);
-        EXPECT_GT(c.red ? red : white, 10);
-        EXPECT_EQ(c.red ? white : red, 0);
+        // "01:15" centred on x 500 below the top edge, inside its plate.
+        const int red = frame.Count(480, 5, 40, 16, reddish);
+        const int white = frame.Count(480, 5, 40, 16, whitish);
+        EXPECT_TRUE(c.whitePixels > 0 ? white >= c.whitePixels : white == 0) << white;
+        EXPECT_TRUE(c.redPixels > 0 ? red >= c.redPixels : red == 0) << red;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HumanPace.h"
+#include "core/Timer.h"
 #include "game/Game.h"
 #include "game/model/Airplane.h"
 #include "math/Geometry.h"
@@ -9,6 +11,9 @@
 #include <map>
 #include <optional>
 #include <vector>
+
+// The machine pilots play at the fastest game speed: fewer frames for the same flight.
+constexpr float kFastestTimeScale = 3.0f;
 
 // A scripted player. It decides the three things a player can command (heading, speed, altitude) for every
 // airplane and hands out one command at a time, for the mouse to give. Each airplane is given a landing zone.
@@ -22,6 +27,10 @@
 // The careless pilot is the newcomer who skips all that: every airplane goes straight for its landing zone as
 // soon as it is on the map, braking on the way, at the altitude it arrived at, without lining up on the
 // runway, waiting its turn or giving way.
+//
+// The human-paced pilot plans as the careful one but flies with a person's eyes and hand (cHumanPace): it
+// reacts late, orders slowly and a little off the mark, watches only the most urgent airplanes and lets small
+// differences be.
 class cAutopilot
 {
 public:
@@ -29,10 +38,32 @@ public:
     {
         Careful,
         Careless,
+        HumanPaced,
     };
 
-    explicit cAutopilot(cGame& game_, Skill skill_ = Skill::Careful) : game(game_), skill(skill_)
+    static constexpr Skill kSkills[] = {Skill::Careful, Skill::Careless, Skill::HumanPaced};
+
+    static const char* Name(Skill skill)
     {
+        switch (skill)
+        {
+        case Skill::Careful:
+            return "careful";
+        case Skill::Careless:
+            return "careless";
+        default:
+            return "human-paced";
+        }
+    }
+
+    // The seed drives the human-paced pilot's aim; the others do not draw.
+    explicit cAutopilot(cGame& game_, Skill skill_ = Skill::Careful, unsigned seed = 1)
+        : game(game_), skill(skill_)
+    {
+        if (skill == Skill::HumanPaced)
+        {
+            pace.emplace(seed);
+        }
         ChooseHoldingPoints();
     }
 
@@ -51,6 +82,10 @@ public:
     void Steer()
     {
         ForgetGoneAirplanes();
+        if (pace)
+        {
+            pace->Tick(g_timer->GetDelta());
+        }
         for (const auto& entry : game.airplanes)
         {
             cAirplane& airplane = *entry;
@@ -77,7 +112,23 @@ public:
                 Hold(airplane, plan);
             }
         }
+        if (pace)
+        {
+            Watch();
+        }
         ++frame;
+    }
+
+    // The game speed the pilot plays at.
+    float TimeScale() const
+    {
+        if (!pace)
+        {
+            return kFastestTimeScale;
+        }
+        return cHumanPace::TimeScale(static_cast<size_t>(
+            std::count_if(game.airplanes.begin(), game.airplanes.end(),
+                          [](const auto& airplane) { return airplane->state != cAirplane::Landing; })));
     }
 
     // The command that puts right the largest difference between a plan and what its airplane was last told.
@@ -86,6 +137,10 @@ public:
     // point beyond the window's edge) does not take every command.
     std::optional<Command> NextCommand(int selected)
     {
+        if (pace && !pace->HandFree())
+        {
+            return std::nullopt;
+        }
         std::optional<Command> best;
         float bestScore = 0.0f;
         Plan* bestPlan = nullptr;
@@ -98,22 +153,19 @@ public:
                 continue;
             }
             Plan& plan = found->second;
+            const Gap gap = GapOf(airplane, plan);
             const float weight =
                 (plan.cleared ? 3.0f : 1.0f) * (static_cast<int>(i) == selected ? 1.5f : 1.0f);
-            const float turn = std::fabs(std::remainder(plan.heading - airplane.targetHeading, 360.0f));
-            const float speedChange = std::fabs(plan.speed - airplane.targetSpeed);
-            const float climb = std::fabs(plan.altitude - airplane.targetAltitude);
-            const float steerScore = turn > kHeadingSlack || speedChange > kSpeedSlack
-                                         ? (turn / 4.0f + speedChange / 40.0f) * weight
-                                         : 0.0f;
-            const float climbScore = climb > kAltitudeSlack ? climb / 100.0f * weight : 0.0f;
-            if (frame >= plan.steerAgain && steerScore > bestScore)
+            const float steerScore =
+                SteerDue(gap, plan) ? (gap.turn / 4.0f + gap.speed / 40.0f) * weight : 0.0f;
+            const float climbScore = ClimbDue(gap, plan) ? gap.altitude / 100.0f * weight : 0.0f;
+            if (MayOrder(plan, false) && steerScore > bestScore)
             {
                 bestScore = steerScore;
                 best = Command{&airplane, false, plan.heading, plan.speed, 0.0f};
                 bestPlan = &plan;
             }
-            if (frame >= plan.climbAgain && climbScore > bestScore)
+            if (MayOrder(plan, true) && climbScore > bestScore)
             {
                 bestScore = climbScore;
                 best = Command{&airplane, true, 0.0f, 0.0f, plan.altitude};
@@ -123,6 +175,10 @@ public:
         if (best)
         {
             (best->altitude ? bestPlan->climbAgain : bestPlan->steerAgain) = frame + kCommandPause;
+            if (pace)
+            {
+                Aim(*best);
+            }
         }
         return best;
     }
@@ -143,10 +199,63 @@ private:
         // The frames from which the arrow or the altitude marker may be commanded again.
         int steerAgain = 0;
         int climbAgain = 0;
+        // The human-paced pilot: whether it looks at the airplane, since when it has seen the arrow or the
+        // altitude differ from the plan, and whether it has reacted to that.
+        bool watched = false;
+        float steerSince = cHumanPace::kNever;
+        float climbSince = cHumanPace::kNever;
+        bool steerSeen = false;
+        bool climbSeen = false;
     };
+
+    // Differences too small to be worth an order.
+    struct Slack
+    {
+        float heading;
+        float speed;
+        float altitude;
+    };
+    // The machine corrects everything; a person lets go what is smaller than their own aim's error, except
+    // the heading of an airplane on final, which they watch closely.
+    static constexpr Slack kMachineSlack = {2.0f, 20.0f, 30.0f};
+    static constexpr Slack kHumanSlack = {8.0f, 60.0f, 100.0f};
+    static constexpr Slack kHumanFinalSlack = {3.0f, 60.0f, 100.0f};
+
+    const Slack& SlackOf(const Plan& plan) const
+    {
+        return !pace ? kMachineSlack : plan.onFinal ? kHumanFinalSlack : kHumanSlack;
+    }
+
+    // How far an airplane's last orders are from its plan.
+    struct Gap
+    {
+        float turn;
+        float speed;
+        float altitude;
+    };
+
+    static Gap GapOf(const cAirplane& airplane, const Plan& plan)
+    {
+        return {std::fabs(std::remainder(plan.heading - airplane.targetHeading, 360.0f)),
+                std::fabs(plan.speed - airplane.targetSpeed),
+                std::fabs(plan.altitude - airplane.targetAltitude)};
+    }
+
+    bool SteerDue(const Gap& gap, const Plan& plan) const
+    {
+        return gap.turn > SlackOf(plan).heading || gap.speed > SlackOf(plan).speed;
+    }
+
+    bool ClimbDue(const Gap& gap, const Plan& plan) const { return gap.altitude > SlackOf(plan).altitude; }
 
     static constexpr float kFixDistance = 170.0f;
     static constexpr float kLookAhead = 40.0f;
+    // A person lines up on a point further down the centre line: turns that need an order every second or
+    // two would overshoot it.
+    static constexpr float kHumanLookAhead = 100.0f;
+    static constexpr float kHumanFinalTurn = 60.0f * kDegToRad;
+    // A person goes round only when the landing is plainly lost.
+    static constexpr float kHumanHeadingMargin = 1.0f * kDegToRad;
     static constexpr float kFinalSpeed = 300.0f;
     static constexpr float kHoldingSpeed = 340.0f;
     static constexpr float kTransitSpeed = 650.0f;
@@ -163,10 +272,59 @@ private:
     static constexpr size_t kHoldingPoints = 16;
     static constexpr float kHoldingStep = 250.0f;
     static constexpr float kHoldingCeiling = 1800.0f;
-    static constexpr float kHeadingSlack = 2.0f;
-    static constexpr float kSpeedSlack = 20.0f;
-    static constexpr float kAltitudeSlack = 30.0f;
     static constexpr int kCommandPause = 15;
+
+    bool MayOrder(const Plan& plan, bool climb) const
+    {
+        if (pace)
+        {
+            return climb ? plan.climbSeen : plan.steerSeen;
+        }
+        return frame >= (climb ? plan.climbAgain : plan.steerAgain);
+    }
+
+    // The person watches the most urgent airplanes: those cleared to land, then the ones with the least fuel.
+    // What they see differ from their plan they act on after the reaction time.
+    void Watch()
+    {
+        std::vector<std::pair<const cAirplane*, Plan*>> flying;
+        for (auto& [airplane, plan] : plans)
+        {
+            plan.watched = false;
+            if (airplane->state == cAirplane::Flying)
+            {
+                flying.emplace_back(airplane, &plan);
+            }
+        }
+        std::sort(flying.begin(), flying.end(),
+                  [](const auto& a, const auto& b) {
+                      return a.second->cleared != b.second->cleared ? a.second->cleared
+                                                                    : a.first->fuel < b.first->fuel;
+                  });
+        for (size_t i = 0; i < flying.size() && i < cHumanPace::kWatchedAirplanes; ++i)
+        {
+            flying[i].second->watched = true;
+        }
+        for (auto& [airplane, plan] : plans)
+        {
+            const Gap gap = GapOf(*airplane, plan);
+            plan.steerSeen = pace->Reacted(plan.watched && SteerDue(gap, plan), plan.steerSince);
+            plan.climbSeen = pace->Reacted(plan.watched && ClimbDue(gap, plan), plan.climbSince);
+        }
+    }
+
+    // The order as the hand gives it: a little off.
+    void Aim(Command& command)
+    {
+        pace->Ordered();
+        if (command.altitude)
+        {
+            command.targetAltitude = pace->AimAltitude(command.targetAltitude);
+            return;
+        }
+        command.heading = pace->AimHeading(command.heading);
+        command.speed = pace->AimSpeed(command.speed);
+    }
 
     // Heads for the point, bent away from traffic close by unless the airplane is on final (others give way).
     void SteerTo(const cAirplane& airplane, Plan& plan, const cVector2& point, bool giveWay = true) const
@@ -338,7 +496,8 @@ private:
         const float headingOff = std::acos(std::cos((airplane.heading - zone.direction) * kDegToRad));
         const bool unfit = airplane.altitude > altitudeMax ||
                            airplane.speed > game.tuning.landingZoneSpeedMax[d] ||
-                           headingOff > game.tuning.landingDirectionEpsilon[d] - kHeadingMargin ||
+                           headingOff > game.tuning.landingDirectionEpsilon[d] -
+                                            (pace ? kHumanHeadingMargin : kHeadingMargin) ||
                            std::fabs(across) > zone.zoneSizeY * 0.5f - 4.0f;
         if (plan.onFinal &&
             (along > zone.zoneSizeX || std::fabs(across) > 80.0f || (along > -kGoAroundPoint && unfit)))
@@ -352,15 +511,17 @@ private:
             // Fast on the way, braking in time to reach the fix at final speed.
             plan.speed = (airplane.position - fix).Length() > kBrakingDistance ? kTransitSpeed : kFinalSpeed;
             SteerTo(airplane, plan, fix);
-            // Circles at the fix until low enough to land.
+            // Circles at the fix until low enough to land. A person, who cannot follow a sharp turn onto
+            // the centre line, waits for a pass that points roughly down the runway.
+            const bool pointsDownRunway = !pace || headingOff < kHumanFinalTurn;
             if ((airplane.position - fix).Length() < 45.0f && airplane.altitude < altitudeMax - 40.0f &&
-                FinalIsFree(airplane, plan))
+                pointsDownRunway && FinalIsFree(airplane, plan))
             {
                 plan.onFinal = true;
             }
             return;
         }
-        SteerTo(airplane, plan, entry + u * (along + kLookAhead), false);
+        SteerTo(airplane, plan, entry + u * (along + (pace ? kHumanLookAhead : kLookAhead)), false);
     }
 
     // Straight at the middle of the zone from wherever the airplane is, slow near it; the altitude ruler is
@@ -506,6 +667,7 @@ private:
 
     cGame& game;
     Skill skill;
+    std::optional<cHumanPace> pace;
     std::vector<cVector2> holdingPoints;
     std::map<size_t, std::vector<const cAirplane*>> queues;
     std::map<const cAirplane*, Plan> plans;

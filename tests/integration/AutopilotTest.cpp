@@ -127,7 +127,7 @@ TEST_F(Autopilot, HeadOnPairCollidesAndTheCrashScreenIsPending)
         }
         else if (!Mouse().Busy() && !Game().stopped && Game().timeScale != kFastestTimeScale)
         {
-            Mouse().Type(kFastestKey);
+            Mouse().Type(TimeScaleKey(kFastestTimeScale));
         }
         else if (!Mouse().Busy() && !Game().stopped && airplanes.size() == 2 &&
                  airplanes[0]->state == cAirplane::Flying && airplanes[1]->state == cAirplane::Flying)
@@ -165,7 +165,7 @@ struct WinRate
 const WinRate kWinRates[] = {
     {5, 0, 12, 11}, {5, 1, 12, 11}, {5, 2, 12, 11}, {5, 3, 12, 11}, {8, 0, 12, 11},
     {8, 1, 12, 11}, {8, 2, 12, 11}, {8, 3, 12, 11}, {4, 0, 12, 11}, {4, 1, 12, 11},
-    {4, 2, 12, 11}, {4, 3, 12, 7},  {0, 1, 2, 1},   {1, 1, 2, 1},   {2, 1, 1, 0},
+    {4, 2, 12, 11}, {4, 3, 12, 11}, {0, 1, 2, 1},   {1, 1, 2, 1},   {2, 1, 1, 0},
     {3, 1, 2, 2},   {6, 1, 2, 2},   {7, 1, 4, 1},   {9, 1, 2, 2},   {10, 1, 1, 1},
     {11, 1, 2, 2},  {12, 1, 1, 1},  {13, 1, 2, 2},  {14, 1, 2, 1},  {15, 1, 1, 0},
 };
@@ -192,14 +192,7 @@ unsigned FlySeeds(cFlightSession& session, uint8_t level, int difficulty, unsign
         const FlightOutcome outcome = session.Fly(1800.0f, skill);
         EXPECT_FALSE(outcome.continueIgnored) << "the win screen's continue did nothing";
         won += outcome.won ? 1 : 0;
-        const cGame& game = session.Game();
-        std::printf("level %02d %s seed %u: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, "
-                    "edges %.0f, proximity %.1f), %d go-arounds, %d commands, %d bubbles, %d frames\n",
-                    level, kDifficultyNames[difficulty], seed, session.Verdict(outcome), outcome.seconds,
-                    game.landedCount, game.level.numAirplanesToLand, outcome.errorPoints,
-                    outcome.crossingPoints, outcome.edgePoints, outcome.proximityPoints, outcome.goArounds,
-                    outcome.commands, outcome.bubbles, outcome.frames);
-        std::fflush(stdout);
+        session.Report(stdout, cAutopilot::Name(skill), level, kDifficultyNames[difficulty], outcome);
     }
     std::printf("level %02d %s: won %u of seeds 1-%u\n", level, kDifficultyNames[difficulty], won, seeds);
     return won;
@@ -237,4 +230,37 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, CarelessPilot,
                                             ::testing::Values(1, 2, 3)),
                          [](const auto& param)
                          { return LevelName(std::get<0>(param.param), std::get<1>(param.param)); });
+
+// The human-paced pilot (a person's reaction, pace, aim and attention, at game speed 1 or 2) wins the
+// airports a new player meets on Normal on most of twelve seeds; Impossible still beats it more often than
+// Easy does. Of the first three seeds Easy wins at least two on each of these airports and Impossible none,
+// so three seeds show the difference with a seed to spare and keep the flights short.
+struct HumanWinRate
+{
+    uint8_t level;
+    unsigned normalWins;
+};
+
+class HumanPacedPilot : public Autopilot, public ::testing::WithParamInterface<HumanWinRate>
+{
+};
+
+TEST_P(HumanPacedPilot, WinsOnNormalAndLosesMoreOnImpossibleThanOnEasy)
+{
+    const auto& [level, normalWins] = GetParam();
+    constexpr auto kHuman = cAutopilot::Skill::HumanPaced;
+    constexpr unsigned kComparedSeeds = 3;
+    EXPECT_GE(FlySeeds(*session, level, 1, 12, kHuman), normalWins);
+    const unsigned easy = FlySeeds(*session, level, 0, kComparedSeeds, kHuman);
+    EXPECT_LT(FlySeeds(*session, level, 3, kComparedSeeds, kHuman), easy);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAirports, HumanPacedPilot,
+                         ::testing::Values(HumanWinRate{5, 10}, HumanWinRate{8, 8}, HumanWinRate{4, 8}),
+                         [](const auto& param)
+                         {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Level%02d", param.param.level);
+                             return std::string(name);
+                         });
 } // namespace

@@ -42,9 +42,11 @@ struct FlightOutcome
     float proximityPoints = 0.0f;
 };
 
-// Pilots play at the fastest game speed, set with its key: fewer frames for the same flight.
-constexpr float kFastestTimeScale = 3.0f;
-constexpr SDL_Scancode kFastestKey = SDL_SCANCODE_3;
+// The key of game speed 1, 2 or 3.
+inline SDL_Scancode TimeScaleKey(float timeScale)
+{
+    return timeScale < 1.5f ? SDL_SCANCODE_1 : timeScale < 2.5f ? SDL_SCANCODE_2 : SDL_SCANCODE_3;
+}
 
 // The level is lost, or its loss screen is on its way.
 inline bool LevelLost(const cGame& game)
@@ -64,7 +66,7 @@ enum class eNextClick
 };
 
 // What a player does next when the hand is free: the welcome box or a tutorial bubble clicked away, the win
-// screen's continue, the fastest game speed, or the pilot's next command.
+// screen's continue, the pilot's game speed, or the pilot's next command.
 inline eNextClick GiveNextClick(cGame& game, cMousePlayer& mouse, cAutopilot& pilot, bool running)
 {
     if (game.IsWelcomeBoxVisible())
@@ -82,9 +84,9 @@ inline eNextClick GiveNextClick(cGame& game, cMousePlayer& mouse, cAutopilot& pi
         mouse.Click(*game.screens[cGame::kWinScreen]->Buttons().front());
         return eNextClick::Continue;
     }
-    if (running && game.timeScale != kFastestTimeScale)
+    if (running && game.timeScale != pilot.TimeScale())
     {
-        mouse.Type(kFastestKey);
+        mouse.Type(TimeScaleKey(pilot.TimeScale()));
         return eNextClick::Speed;
     }
     const auto command = running ? pilot.NextCommand(game.selectedPlane) : std::nullopt;
@@ -174,9 +176,10 @@ public:
 
     // Every flight is a new player's: the tutorial bubbles that belong to the level come up. False when the
     // level did not start with its welcome box.
-    bool Start(uint8_t level, unsigned seed) const
+    bool Start(uint8_t level, unsigned seed_)
     {
         g_profileStore.CurrentProfile()->tutorialsSeen = 0;
+        seed = seed_;
         std::srand(seed);
         Game().StartLevel(level);
         return g_activeMode == g_game && Game().IsWelcomeBoxVisible();
@@ -188,7 +191,7 @@ public:
     // (and the win screen's continue clicked) or lost or the time runs out. maxSeconds counts game time.
     FlightOutcome Fly(float maxSeconds, cAutopilot::Skill skill = cAutopilot::Skill::Careful) const
     {
-        cAutopilot pilot(Game(), skill);
+        cAutopilot pilot(Game(), skill, seed);
         FlightOutcome outcome;
         bool continued = false;
         while (outcome.seconds < maxSeconds && !Lost() && !Game().IsScreenVisible(cGame::kSummaryScreen))
@@ -223,6 +226,20 @@ public:
         outcome.errorPoints = Game().errorPoints;
         outcome.goArounds = pilot.goArounds;
         return outcome;
+    }
+
+    // One line on how the flight of the level just flown went.
+    void Report(std::FILE* to, const char* pilot, unsigned level, const char* difficulty,
+                const FlightOutcome& outcome) const
+    {
+        std::fprintf(
+            to,
+            "%s level %02u %s seed %u: %s after %.0f s, %d/%d landed, %.1f error points (runways %.0f, "
+            "edges %.0f, proximity %.1f), %d go-arounds, %d commands, %d bubbles, %d frames\n",
+            pilot, level, difficulty, seed, Verdict(outcome), outcome.seconds, Game().landedCount,
+            Game().level.numAirplanesToLand, outcome.errorPoints, outcome.crossingPoints, outcome.edgePoints,
+            outcome.proximityPoints, outcome.goArounds, outcome.commands, outcome.bubbles, outcome.frames);
+        std::fflush(to);
     }
 
     const char* Verdict(const FlightOutcome& outcome) const
@@ -284,4 +301,6 @@ private:
     std::unique_ptr<TempGameFolder> folder;
     std::unique_ptr<cMousePlayer> mouse;
     bool started = false;
+    // The seed of the level flown: the human-paced pilot's aim draws from it too.
+    unsigned seed = 1;
 };

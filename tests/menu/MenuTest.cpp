@@ -5,6 +5,7 @@
 #include "game/model/Progression.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -405,6 +406,80 @@ TEST_F(MenuTest, EscapeOpensTheExitBoxAndYesQuits)
     EXPECT_EQ(testplayer::quits, 0);
     Click(*Menu().exitBox->yesButton);
     EXPECT_EQ(testplayer::quits, 1);
+}
+
+// Escape is the way back a player sees: the box on top answers with its no, a screen with a Back, OK or
+// Cancel takes it, and the difficulty screen, without such a button, goes back to the main menu.
+TEST_F(MenuTest, EscapeTakesTheWayBackOfTheBoxOrScreenOnTop)
+{
+    Profile& profile = AddProfile("Pilot");
+    const auto escape = [] { testplayer::PressKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE); };
+    const auto takesInput = [](int screen)
+    { return Visible(screen) && (Menu().Screen(screen).flags & IWindowObject::Disabled) == 0; };
+    const auto hidden = [](const cWindowMessageBox& box) { return (box.flags & IWindowObject::Hidden) != 0; };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> open;
+        int backTo;
+    };
+    const Case cases[] = {
+        {"options", [] { Menu().ShowOptions(); }, cMenu::kMainMenuScreen},
+        {"hall of fame", [] { Menu().ShowHallOfFame(); }, cMenu::kMainMenuScreen},
+        {"profiles", [] { Menu().ShowProfiles(); }, cMenu::kMainMenuScreen},
+        {"difficulty", [] { Menu().ShowDifficulty(); }, cMenu::kMainMenuScreen},
+        {"level map", [] { Menu().ShowMap(); }, cMenu::kMainMenuScreen},
+        {"final win", [] { Menu().ShowFinalWin(); }, cMenu::kMainMenuScreen},
+        {"level notice over the map",
+         [&profile]
+         {
+             profile.levelsPerfect = 1u << progression::kFirstLevel;
+             profile.tutorialsSeen = 0;
+             Menu().ShowMap();
+             ASSERT_TRUE(Visible(cMenu::kMenuTutorialScreen));
+         },
+         cMenu::kMapScreen},
+        {"end of the demo over the map",
+         [&profile]
+         {
+             profile.levelsCompleted = progression::kDemoLevels;
+             Menu().ShowMap();
+             Menu().CheckDemoEnd();
+             ASSERT_TRUE(Visible(cMenu::kDemoEndScreen));
+         },
+         cMenu::kMapScreen},
+        {"delete box",
+         [hidden]
+         {
+             Menu().ShowProfiles();
+             Click(Button(cMenu::kProfilesScreen, 1));
+             ASSERT_FALSE(hidden(*Menu().deleteProfileBox));
+         },
+         cMenu::kProfilesScreen},
+        {"exit box",
+         [escape, hidden]
+         {
+             Menu().ShowMainMenu();
+             escape();
+             ASSERT_FALSE(hidden(*Menu().exitBox));
+         },
+         cMenu::kMainMenuScreen},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.open();
+        escape();
+        EXPECT_TRUE(takesInput(c.backTo));
+        for (int screen = 0; screen < cMenu::kScreenCount; ++screen)
+        {
+            EXPECT_EQ(Visible(screen), screen == c.backTo) << screen;
+        }
+        EXPECT_TRUE(hidden(*Menu().deleteProfileBox));
+        EXPECT_TRUE(hidden(*Menu().exitBox));
+    }
+    EXPECT_EQ(g_profileStore.ProfileCount(), 1u) << "the delete box's no deletes nothing";
+    EXPECT_EQ(testplayer::quits, 0) << "the exit box's no does not quit";
 }
 
 // The intro runs on the first update: the logo, then the profiles screen when nobody has played yet.

@@ -11,9 +11,11 @@
 #include "support/Windowed.h"
 #include "ui/WindowButton.h"
 #include "ui/WindowContainer.h"
+#include "ui/WindowFlags.h"
 #include "ui/WindowMessageBox.h"
 
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -73,6 +75,19 @@ protected:
         return button;
     }
 
+    // Sounds played when the pointer, resting on a button of the owner, sees the owner hidden and shown
+    // again.
+    template <typename Owner> static int SoundsOnReappearing(Owner& owner, int x, int y)
+    {
+        owner.HandleMouse(x, y, false);
+        SoundsPlayed();
+        SetFlag(owner);
+        owner.HandleMouse(x, y, false);
+        ClearFlag(owner);
+        owner.HandleMouse(x, y, false);
+        return SoundsPlayed();
+    }
+
     static inline std::unique_ptr<TempGameFolder> folder;
     static inline std::vector<cWindowButton*> clicks;
     static inline int seen = 0;
@@ -122,6 +137,19 @@ TEST_F(WindowObjectsTest, HoverSoundsOncePerEntryAndAClickOnlySelects)
     EXPECT_EQ(screen.HandleMouse(50, 20, true), a);
     EXPECT_EQ(SoundsPlayed(), 1) << "the click plays its own sound and no hover sound";
     EXPECT_EQ(clicks, std::vector<cWindowButton*>{a});
+}
+
+// A button hidden under the pointer and shown again (a tutorial bubble's OK that comes back for the next
+// bubble) is a new entry, whether its screen, its box or the button itself was hidden.
+TEST_F(WindowObjectsTest, AButtonThatReappearsSoundsAgain)
+{
+    cWindowContainer screen;
+    screen.AddButton(MakeButton(0, 0));
+    cWindowMessageBox box(false);
+    std::unique_ptr<cWindowButton> button(MakeButton(0, 0));
+    EXPECT_EQ(SoundsOnReappearing(screen, 50, 20), 1);
+    EXPECT_EQ(SoundsOnReappearing(box, 677, 486), 1);
+    EXPECT_EQ(SoundsOnReappearing(*button, 50, 20), 1);
 }
 
 TEST_F(WindowObjectsTest, TogglesLatchAndDisabledButtonsKeepTheirState)
@@ -197,6 +225,52 @@ TEST_F(WindowObjectsTest, BothButtonsOfAYesNoBoxCallTheOneCallback)
     cWindowMessageBox okBox(false);
     ASSERT_NE(okBox.okButton, nullptr);
     EXPECT_EQ(okBox.okButton->x, 645.0f);
+}
+
+// Escape clicks what a screen names as its way back, or a box's no (its OK when that is all it has), unless
+// the screen, the box or the button takes no input.
+TEST_F(WindowObjectsTest, EscapeClicksTheWayBackOfWhatTakesInput)
+{
+    cWindowContainer screen;
+    cWindowButton* back = MakeButton(0, 0);
+    screen.AddButton(MakeButton(200, 0));
+    screen.AddButton(back);
+    cWindowContainer withoutBack;
+    withoutBack.AddButton(MakeButton(0, 0));
+    cWindowMessageBox yesNo(true);
+    cWindowMessageBox ok(false);
+    yesNo.SetCallback([](cWindowButton* clicked) { clicks.push_back(clicked); });
+    ok.SetCallback([](cWindowButton* clicked) { clicks.push_back(clicked); });
+    EXPECT_FALSE(screen.HandleEscape()) << "a screen without a way back";
+    screen.escapeButton = back;
+    const std::function<bool()> escape[] = {
+        [&] { return screen.HandleEscape(); }, [&] { return withoutBack.HandleEscape(); },
+        [&] { return yesNo.HandleEscape(); }, [&] { return ok.HandleEscape(); }};
+    const std::vector<cWindowButton*> expected = {back, nullptr, yesNo.noButton.get(), ok.okButton.get()};
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        clicks.clear();
+        SoundsPlayed();
+        EXPECT_EQ(escape[i](), expected[i] != nullptr);
+        EXPECT_EQ(clicks,
+                  expected[i] ? std::vector<cWindowButton*>{expected[i]} : std::vector<cWindowButton*>{});
+        EXPECT_EQ(SoundsPlayed(), expected[i] ? 1 : 0) << "as a click, with its sound";
+    }
+    clicks.clear();
+    for (uint8_t flag : {IWindowObject::Hidden, IWindowObject::Disabled})
+    {
+        SetFlag(screen, flag);
+        SetFlag(yesNo, flag);
+        EXPECT_FALSE(screen.HandleEscape());
+        EXPECT_FALSE(yesNo.HandleEscape());
+        ClearFlag(screen, flag);
+        ClearFlag(yesNo, flag);
+        SetFlag(*back, flag);
+        EXPECT_FALSE(screen.HandleEscape()) << "a way back that cannot be clicked";
+        ClearFlag(*back, flag);
+    }
+    EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(WindowObjectsTest, AButtonShowsItsStatePicture)

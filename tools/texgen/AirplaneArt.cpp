@@ -40,8 +40,9 @@ void Glow(cairo_t* cr, double x, double y, double radius, const cRgba& colour)
     cairo_pattern_destroy(p);
 }
 
-// Lights at the body's wing tips and tail: steady red (left wing) and green (right wing) navigation lights,
-// a white double strobe and a red beacon, over 16 frames.
+// Steady red (left wing) and green (right wing) navigation lights and a white light on the rear fuselage, a
+// white double strobe and a red beacon, over 16 frames. Every light stays within 21 pixels of the centre, so
+// that whichever way the airplane heads none reaches the letters of its call sign 27 pixels above it.
 void PaintPlaneLight(cOutput& out)
 {
     const cTextureEntry& texture = TextureEntry("planeLight.tga");
@@ -52,17 +53,17 @@ void PaintPlaneLight(cOutput& out)
     {
         const cTexRect& r = planeLight::rects[f];
         const double cx = r.x + 32, cy = r.y + 32;
-        // Facing -x, the left wing is on the +y side.
-        const double tipX = cx + 12.5 * s, leftY = cy + 28.2 * s, rightY = cy - 28.2 * s,
-                     tailX = cx + 30.5 * s;
-        Glow(cr, tipX, leftY, 4.5, Rgb(0xFF2A2A, 0.95));
-        Glow(cr, tipX, rightY, 4.5, Rgb(0x2AFF5A, 0.95));
+        // Facing -x, the left wing is on the +y side; the lights sit on the wings' leading edges outboard of
+        // the engines.
+        const double wingX = cx + 3.5 * s, leftY = cy + 16 * s, rightY = cy - 16 * s, tailX = cx + 16 * s;
+        Glow(cr, wingX, leftY, 4, Rgb(0xFF2A2A, 0.95));
+        Glow(cr, wingX, rightY, 4, Rgb(0x2AFF5A, 0.95));
         Glow(cr, tailX, cy, 3, Rgb(0xFFFFFF, 0.8));
         if (f == 0 || f == 2)
         {
-            Glow(cr, tipX + 1, leftY, 9, Rgb(0xF0F8FF, 1));
-            Glow(cr, tipX + 1, rightY, 9, Rgb(0xF0F8FF, 1));
-            Glow(cr, tailX, cy, 7, Rgb(0xF0F8FF, 0.9));
+            Glow(cr, wingX + 1, leftY, 5, Rgb(0xF0F8FF, 1));
+            Glow(cr, wingX + 1, rightY, 5, Rgb(0xF0F8FF, 1));
+            Glow(cr, tailX, cy, 5, Rgb(0xF0F8FF, 0.9));
         }
         if (f == 8 || f == 9)
             Glow(cr, cx - 2 * s, cy, f == 8 ? 8 : 6, Rgb(0xFF3020, 0.95));
@@ -162,24 +163,35 @@ void PaintCircle(cOutput& out)
     out.Write("circle.tga", c);
 }
 
-// Corner brackets around the airplane: thin white for hover, bold orange with a glow for the selection.
+// Corner brackets around the airplane: thin white for hover, bold orange with a glow for the selection. The
+// call sign sits 27 pixels above the centre and 23 to either side: the brackets stay outside it and the glow
+// fades out below it.
 void PaintMarker(cOutput& out, const char* file, bool selected)
 {
-    cCanvas c(64, 64);
+    const cTextureEntry& texture = TextureEntry(file);
+    cCanvas c(texture.width, texture.height);
     cairo_t* cr = c.Cr();
+    const double centre = texture.width / 2.0;
     if (selected)
     {
-        cairo_arc(cr, 32, 32, 30, 0, 2 * M_PI);
-        cairo_arc_negative(cr, 32, 32, 22, 2 * M_PI, 0);
-        cairo_pattern_t* p = cairo_pattern_create_radial(32, 32, 22, 32, 32, 30);
+        cairo_push_group(cr);
+        cairo_arc(cr, centre, centre, 30, 0, 2 * M_PI);
+        cairo_arc_negative(cr, centre, centre, 22, 2 * M_PI, 0);
+        cairo_pattern_t* p = cairo_pattern_create_radial(centre, centre, 22, centre, centre, 30);
         cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.75, 0.2, 0);
         cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.75, 0.2, 0.45);
         cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.75, 0.2, 0);
         cairo_set_source(cr, p);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
+        cairo_pop_group_to_source(cr);
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, centre - 15, 0, centre - 3);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+        cairo_mask(cr, fade);
+        cairo_pattern_destroy(fade);
     }
-    const double a = 4, b = 60, len = 12;
+    const double a = centre - 36, b = centre + 36, len = 9;
     const double corners[4][4] = {{a, a, 1, 1}, {b, a, -1, 1}, {a, b, 1, -1}, {b, b, -1, -1}};
     for (const auto& k : corners)
     {

@@ -224,8 +224,8 @@ void Barcelona(cBackgroundDescription& d)
 void Bergamo(cBackgroundDescription& d)
 {
     d.land = Farmland();
-    d.land.hills = {700, -60};
-    d.land.hillRadius = 470;
+    d.land.hills = {380, -80};
+    d.land.hillRadius = 430;
     d.land.townCentre = {300, 620};
     d.land.townSpread = 200;
     d.rivers = {{{{-40, 560}, {200, 600}, {420, 680}, {700, 700}, {1000, 660}, {1410, 700}}, 22}};

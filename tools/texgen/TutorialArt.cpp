@@ -187,15 +187,16 @@ void LandingDiagram(cairo_t* cr, double x, double y, double w)
     cairo_rotate(cr, M_PI);
     Airliner(cr, 0, 0, 34, palette::kWhite, palette::kBlue);
     cairo_restore(cr);
-    // Limits bubble as the game shows it over a hovered runway.
+    // Limits bubble as the game shows it over a hovered runway; the figures depend on the difficulty and the
+    // units, so the picture names them instead.
     RoundedRect(cr, x + 100, y - 56, 86, 36, 8);
     SetColor(cr, Rgb(0x15477F, 0.95));
     cairo_fill(cr);
     cTextStyle limits;
     limits.font.size = 11;
     limits.outlineWidth = 0;
-    Text(cr, "< 400 km/h", x + 143, y - 45, limits);
-    Text(cr, "< 600 ALT", x + 143, y - 31, limits);
+    Text(cr, "speed limit", x + 143, y - 45, limits);
+    Text(cr, "altitude limit", x + 143, y - 31, limits);
     cairo_move_to(cr, x + 104, y - 22);
     cairo_line_to(cr, x + 98, y - 4);
     cairo_line_to(cr, x + 118, y - 22);
@@ -209,12 +210,15 @@ void ArrivalDiagram(cairo_t* cr, double x, double y)
     RoundedRect(cr, x, y - 40, 14, 80, 7);
     FillVertical(cr, y - 40, y + 40, Rgb(0xFFF2B0), palette::kOrange);
     cairo_new_path(cr);
+    // The countdown on its dark plate, as the game shows it.
+    RoundedRect(cr, x + 16, y - 38, 46, 20, 6);
+    FillVertical(cr, y - 38, y - 18, Rgb(0x174A80, 0.92), Rgb(0x071D38, 0.92));
+    Stroke(cr, WithAlpha(palette::kWhite, 0.75), 1);
+    cairo_new_path(cr);
     cTextStyle timer;
     timer.font.size = 13;
-    timer.outline = palette::kInk;
-    timer.outlineWidth = 3;
-    timer.align = eAlign::Left;
-    Text(cr, "00:05", x + 18, y - 28, timer);
+    timer.outlineWidth = 0;
+    Text(cr, "00:05", x + 39, y - 28, timer);
     cairo_save(cr);
     cairo_translate(cr, x + 60, y + 6);
     cairo_rotate(cr, M_PI);
