@@ -259,7 +259,8 @@ TEST(LevelConfigResource, LevelsThatCannotBeFlownSayWhy)
         {
             EXPECT_EQ(resource.Problem()->kind, *c.problem);
             EXPECT_EQ(resource.Problem()->detail, c.detail);
-            EXPECT_EQ(resource.Problem()->file, folder.File("level.ini"));
+            EXPECT_EQ(resource.Problem()->file,
+                      std::filesystem::path(folder.File("level.ini")).generic_string());
         }
     }
 }

@@ -305,7 +305,7 @@ TEST(ProfileStore, DamagedSaveFilesAreSetAsideAndWhatCanBeTrustedIsKept)
         {
             const sSaveNotice& notice = notices[0];
             EXPECT_EQ(notice.kind, *c.notice);
-            EXPECT_EQ(notice.folder, s.folder.path);
+            EXPECT_EQ(notice.folder, std::filesystem::path(s.folder.path).generic_string());
             EXPECT_TRUE(notice.keptAs.starts_with("gamedata.dat.unreadable-")) << notice.keptAs;
             EXPECT_EQ(s.folder.Read(notice.keptAs), c.bytes);
             kept.emplace_back(notice.keptAs, c.bytes);

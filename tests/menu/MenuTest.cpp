@@ -555,7 +555,7 @@ TEST_F(MenuTest, ADamagedSaveFileIsToldOnceAfterTheIntro)
     EXPECT_TRUE(highlight.starts_with(u"gamedata.dat.unreadable-"));
     const std::filesystem::path kept =
         SaveFile().parent_path() / std::string(highlight.begin(), highlight.end());
-    const std::string saveFolder = SaveFile().parent_path().string();
+    const std::string saveFolder = SaveFile().parent_path().generic_string();
     EXPECT_NE(Menu().shownNotice.text.find(std::u16string(saveFolder.begin(), saveFolder.end())),
               std::u16string::npos);
     Click(*Menu().noticeBox->Buttons()[0]);
