@@ -3,6 +3,8 @@
 # packages, cross-built into a prefix cached outside the clone; the game folder's content is generated natively
 # and packed as it is. Leaves build-windows/aerovinta-<version>-windows-x64.zip.
 set -euo pipefail
+# A failed library build inside a command substitution stops the script too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 source scripts/debian-source.sh
 
