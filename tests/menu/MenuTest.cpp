@@ -555,9 +555,12 @@ TEST_F(MenuTest, ADamagedSaveFileIsToldOnceAfterTheIntro)
     EXPECT_TRUE(highlight.starts_with(u"gamedata.dat.unreadable-"));
     const std::filesystem::path kept =
         SaveFile().parent_path() / std::string(highlight.begin(), highlight.end());
+    // A long folder is shown broken over lines.
     const std::string saveFolder = SaveFile().parent_path().generic_string();
-    EXPECT_NE(Menu().shownNotice.text.find(std::u16string(saveFolder.begin(), saveFolder.end())),
-              std::u16string::npos);
+    std::u16string text = Menu().shownNotice.text;
+    std::erase(text, u'\n');
+    EXPECT_NE(text.find(std::u16string(saveFolder.begin(), saveFolder.end())), std::u16string::npos)
+        << saveFolder;
     Click(*Menu().noticeBox->Buttons()[0]);
     EXPECT_TRUE(Visible(cMenu::kProfilesScreen));
 
