@@ -105,6 +105,35 @@ inline eNextClick GiveNextClick(cGame& game, cMousePlayer& mouse, cAutopilot& pi
     return eNextClick::Command;
 }
 
+// Flies the running level with the mouse, one frame of the main loop at a time, until it is won or lost or
+// `maxFrames` have passed; the mouse then finishes its click, so the next one starts with the button up. True
+// when won.
+inline bool FlyRunningLevel(cGame& game, cAutopilot::Skill skill, int maxFrames)
+{
+    cAutopilot pilot(game, skill);
+    cMousePlayer mouse(game);
+    for (int frame = 0; frame < maxFrames && !game.won && !LevelLost(game); ++frame)
+    {
+        const bool running = !game.stopped;
+        if (running)
+        {
+            pilot.Steer();
+        }
+        if (!mouse.Busy())
+        {
+            GiveNextClick(game, mouse, pilot, running);
+        }
+        mouse.BeforeFrame();
+        testplayer::Frame();
+    }
+    while (mouse.Busy())
+    {
+        mouse.BeforeFrame();
+        testplayer::Frame();
+    }
+    return game.won;
+}
+
 // The whole game started headless in a private game folder, with one profile, on a clock that moves on by one
 // sixtieth of a second at every frame. Levels are started as the menu would; from then on everything is done
 // with the mouse, frame by frame through the main loop. The integration tests, the soak run and the balance

@@ -59,32 +59,7 @@ protected:
     }
 
     // Flies the level with the mouse at the fastest game speed until it is won or lost; true when won.
-    static bool Fly()
-    {
-        cAutopilot pilot(Game());
-        cMousePlayer mouse(Game());
-        for (int frame = 0; frame < kMaxLevelFrames && !Game().won && !LevelLost(Game()); ++frame)
-        {
-            const bool running = !Game().stopped;
-            if (running)
-            {
-                pilot.Steer();
-            }
-            if (!mouse.Busy())
-            {
-                GiveNextClick(Game(), mouse, pilot, running);
-            }
-            mouse.BeforeFrame();
-            testplayer::Frame();
-        }
-        // The button goes up before anything else is clicked.
-        while (mouse.Busy())
-        {
-            mouse.BeforeFrame();
-            testplayer::Frame();
-        }
-        return Game().won;
-    }
+    static bool Fly() { return FlyRunningLevel(Game(), cAutopilot::Skill::Careful, kMaxLevelFrames); }
 
     // Starts the chosen level from the map (second click), flies it and, when lost, restarts it from the loss
     // screen with the next seed; then leaves the won level through the win screen and the summary.

@@ -81,30 +81,11 @@ void CloseLevelNotice()
     }
 }
 
-// Flies the running level with the mouse until it is won or lost; true when won.
+// Flies the running level with the mouse until it is won or lost, then lets a loss screen come up; true when
+// won.
 bool Fly(cAutopilot::Skill skill)
 {
-    cAutopilot pilot(Game(), skill);
-    cMousePlayer mouse(Game());
-    for (int frame = 0; frame < kMaxLevelFrames && !Game().won && !LevelLost(Game()); ++frame)
-    {
-        const bool running = !Game().stopped;
-        if (running)
-        {
-            pilot.Steer();
-        }
-        if (!mouse.Busy())
-        {
-            GiveNextClick(Game(), mouse, pilot, running);
-        }
-        mouse.BeforeFrame();
-        testplayer::Frame();
-    }
-    while (mouse.Busy())
-    {
-        mouse.BeforeFrame();
-        testplayer::Frame();
-    }
+    FlyRunningLevel(Game(), skill, kMaxLevelFrames);
     // A loss screen comes up after a short delay.
     for (int frame = 0; frame < 300 && Game().pendingScreenDelay > 0.0f; ++frame)
     {
